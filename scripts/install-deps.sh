@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs what building and testing Vitrino needs on Debian 12 or Ubuntu 22.04+.
+# Safe to run again: apt-get skips what is already there.
+set -euo pipefail
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+packages=(
+    # native engine, unit tests, benchmark
+    cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev python3
+    # the Windows programs
+    g++-mingw-w64-i686
+    # running them: 32-bit Wine on a virtual X display, driven and photographed
+    wine wine64 wine32:i386 xvfb xdotool imagemagick x11-xserver-utils
+)
+
+# 32-bit Windows programs need 32-bit Wine, which lives in the i386 architecture.
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    as_root dpkg --add-architecture i386
+fi
+as_root apt-get update -q
+as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${packages[@]}"

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# The whole test run: installs what is missing, builds both presets, runs the unit tests,
+# the replay golden tests and the end-to-end tests of the Windows programs under Wine.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+scripts/install-deps.sh
+jobs=$(nproc)
+
+cmake --preset linux
+cmake --build --preset linux -j "$jobs"
+ctest --preset linux -j "$jobs"
+
+cmake --preset win32
+cmake --build --preset win32 -j "$jobs"
+python3 tests/e2e/run.py --build build/win32
