@@ -1,0 +1,123 @@
+// Builds the face: the title bar row, the display, the two hidden coordinate labels, and for
+// every key its four outline strokes and its glyph strokes or caption label.
+#include "face/face.h"
+
+#include <stdexcept>
+
+#include "face/glyphs.h"
+
+namespace vitrino {
+namespace {
+
+constexpr int grid_left = 480, grid_top = 1200;   // twips
+constexpr int column_pitch = 840, row_pitch = 1200;
+constexpr int cell_width = 735, cell_height = 1095;  // outline boxes of 49 x 73 px
+constexpr int stroke = 15;
+
+std::string label_name(int number) { return "Label" + std::to_string(number); }
+
+Control stroke_label(int number, TwipsRect place) {
+    Control c;
+    c.name = label_name(number);
+    c.place = place;
+    return c;
+}
+
+// The black caption boxes of percent and backspace: 24 px in, and 32 or 72 px down.
+Control caption_label(std::string_view name, int cell_left, int cell_top) {
+    Control c;
+    c.name = std::string(name);
+    const bool percent = name == "Labelpercent";
+    c.place = {cell_left + 360, cell_top + (percent ? 480 : 1080), 135, 255};
+    c.caption = percent ? "%" : "<";
+    c.back = black;
+    c.text_colour = white;
+    return c;
+}
+
+std::vector<Control> fixed_controls() {
+    std::vector<Control> list;
+    auto add = [&](std::string_view name, ControlKind kind, TwipsRect place, Colour back, Colour text,
+                   std::string caption, FontRole font, bool visible = true) {
+        list.push_back({std::string(name), kind, place, back, text, std::move(caption), visible, font});
+    };
+    // Later controls lie above earlier ones: "?" over the title's first column, the picture
+    // over its last 17 px.
+    add("Label81", ControlKind::label, {720, 240, 3615, 255}, title_blue, black,
+        "Allvitrino calculator" + std::string(51, ' '), FontRole::standard);
+    add("Label83", ControlKind::label, {480, 240, 255, 255}, title_blue, black, "?", FontRole::standard);
+    add("Picture1", ControlKind::picture, {4080, 240, 255, 255}, title_blue, black, "", FontRole::standard);
+    add("Label82", ControlKind::label, {4320, 240, 255, 255}, close_red, black, "X", FontRole::close);
+    add("Text1", ControlKind::text_box, {480, 480, 4095, 615}, white, black, "0", FontRole::display);
+    add("Labelx", ControlKind::label, {5040, 360, 855, 255}, white, black, "0", FontRole::standard, false);
+    add("Labely", ControlKind::label, {5040, 720, 855, 255}, white, black, "0", FontRole::standard, false);
+    return list;
+}
+
+}  // namespace
+
+Face::Face() : controls_(fixed_controls()) {
+    for (const KeySpec& key : key_table()) {
+        const int left = grid_left + column_pitch * (key.column - 1);
+        const int top = grid_top + row_pitch * (key.row - 1);
+        const int height = cell_height + row_pitch * (key.rows - 1);
+        auto& owned = key_labels_[static_cast<std::size_t>(key.code)];
+        auto add = [&](Control c) {
+            owned.push_back(controls_.size());
+            controls_.push_back(std::move(c));
+        };
+
+        const auto [left_label, top_label, right_label, bottom_label] = key.outline;
+        add(stroke_label(left_label, {left, top, stroke, height}));
+        add(stroke_label(top_label, {left, top, cell_width, stroke}));
+        add(stroke_label(right_label, {left + cell_width - stroke, top, stroke, height}));
+        add(stroke_label(bottom_label, {left, top + height - stroke, cell_width, stroke}));
+
+        if (!key.caption_label.empty()) {
+            add(caption_label(key.caption_label, left, top));
+            continue;
+        }
+        const std::vector<Stroke> strokes = glyph_strokes(key.figure);
+        std::size_t next = 0;
+        for (const LabelRun& run : key.glyph_labels) {
+            for (int number = run.first; number <= run.last && next < strokes.size(); ++number) {
+                add(stroke_label(number, stroke_rect(strokes[next++], left, top)));
+            }
+        }
+    }
+    text1_ = index_of("Text1");
+    labelx_ = index_of("Labelx");
+    labely_ = index_of("Labely");
+}
+
+std::size_t Face::index_of(std::string_view name) const {
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        if (controls_[i].name == name) return i;
+    }
+    throw std::logic_error("the face has no control " + std::string(name));
+}
+
+void Face::set_key_colour(KeyCode code, Colour colour) {
+    for (std::size_t i : key_labels(code)) controls_[i].back = colour;
+}
+
+void Face::set_all_keys(Colour colour) {
+    for (const auto& labels : key_labels_) {
+        for (std::size_t i : labels) controls_[i].back = colour;
+    }
+}
+
+KeyCode Face::lit_key() const {
+    for (KeyCode code = 0; code < key_count; ++code) {
+        if (controls_[key_labels(code).front()].back == highlight_green) return code;
+    }
+    return no_key;
+}
+
+Colour minimise_picture_pixel(int x, int y) {
+    const bool frame = (x <= 14 && (y == 0 || y == 15)) || x == 0 || x == 14;
+    const bool bar = x >= 2 && x <= 6 && (y == 11 || y == 12);
+    return frame || bar ? white : title_blue;
+}
+
+}  // namespace vitrino

@@ -1,0 +1,80 @@
+// The calculator's face as data: every control of the main window with its place, colours,
+// caption and visibility, built from the key table and the glyph rule. The engine changes
+// only key label colours, the two hidden captions and the display text; back ends draw it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "face/keys.h"
+#include "shell/geometry.h"
+
+namespace vitrino {
+
+using Colour = std::uint32_t;  // 0x00BBGGRR
+inline constexpr Colour black = 0x000000;
+inline constexpr Colour white = 0xFFFFFF;
+inline constexpr Colour highlight_green = 0x00FF00;
+inline constexpr Colour title_blue = 0xFF8080;
+inline constexpr Colour close_red = 0x8080FF;
+
+enum class ControlKind { label, picture, text_box };
+
+// Which font a control's text uses; back ends map these to real fonts.
+enum class FontRole {
+    standard,  // the window's default font
+    close,     // "MS Sans Serif" 9.75 pt bold
+    display,   // "MS Sans Serif" 24 pt bold
+};
+
+struct Control {
+    std::string name;
+    ControlKind kind = ControlKind::label;
+    TwipsRect place;
+    Colour back = black;
+    Colour text_colour = black;
+    std::string caption;  // a label's caption or the text box's text
+    bool visible = true;
+    FontRole font = FontRole::standard;
+
+    PixelRect pixels() const { return to_pixels(place); }
+};
+
+class Face {
+public:
+    Face();
+
+    const std::vector<Control>& controls() const { return controls_; }
+    const Control& control(std::size_t index) const { return controls_[index]; }
+    // Index of the control with this name; the face has no other way to fail a lookup, so an
+    // unknown name is a programming error.
+    std::size_t index_of(std::string_view name) const;
+
+    // The labels that draw a key: outline strokes, then glyph strokes or its caption label.
+    const std::vector<std::size_t>& key_labels(KeyCode code) const { return key_labels_[static_cast<std::size_t>(code)]; }
+    void set_key_colour(KeyCode code, Colour colour);
+    void set_all_keys(Colour colour);
+    // The key whose labels are green, or no_key.
+    KeyCode lit_key() const;
+
+    const std::string& display() const { return controls_[text1_].caption; }
+    void set_display(std::string text) { controls_[text1_].caption = std::move(text); }
+    const std::string& labelx() const { return controls_[labelx_].caption; }
+    const std::string& labely() const { return controls_[labely_].caption; }
+    void set_labelx(std::string text) { controls_[labelx_].caption = std::move(text); }
+    void set_labely(std::string text) { controls_[labely_].caption = std::move(text); }
+
+private:
+    std::vector<Control> controls_;
+    std::array<std::vector<std::size_t>, key_count> key_labels_;
+    std::size_t text1_ = 0, labelx_ = 0, labely_ = 0;
+};
+
+// The 16 x 16 picture of the minimise item: a white frame with a short bar at the bottom left.
+Colour minimise_picture_pixel(int x, int y);
+inline constexpr int minimise_picture_size = 16;
+
+}  // namespace vitrino

@@ -1,0 +1,67 @@
+// The keyboard poll. It reads the global asynchronous key state, so typing reaches the
+// calculator whichever application has the focus. A key counts only in the query where it
+// reads "down, and pressed since the previous query": a held key is reported once, a tap
+// shorter than a tick not at all.
+#include <string>
+
+#include "keyboard/keymap.h"
+#include "shell/all_vitrino.h"
+
+namespace vitrino {
+namespace {
+
+constexpr std::int16_t just_pressed = -32767;  // 0x8001
+
+// Down now or pressed since the previous query of Shift; the query clears the latter.
+bool ShiftDown(Platform& platform) { return platform.async_key_state(vk::shift) != 0; }
+bool CapsLockOn(Platform& platform) { return platform.caps_lock_on(); }
+
+char ascii_upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+}  // namespace
+
+void All_vitrino::keytest() {
+    std::string text;
+    // Reads one key into keystate; the first key found just pressed ends the scans, so the
+    // keys after it keep their pressed bit for the next tick.
+    auto pressed = [&](int virtual_key) {
+        keystate = platform_.async_key_state(virtual_key);
+        return keystate.number_or_zero() == just_pressed;
+    };
+    auto scan = [&]() -> bool {
+        const auto keys = fixed_keys();
+        for (std::size_t row = 0; row < keys.size(); ++row) {
+            if (!pressed(keys[row].virtual_key)) continue;
+            const bool shifted = row >= keys_ignoring_shift && ShiftDown(platform_);
+            text = shifted ? keys[row].shifted : keys[row].unshifted;
+            return true;
+        }
+        for (int code = letter_scan_first; code <= letter_scan_last; ++code) {
+            keyscan = static_cast<std::int32_t>(code);
+            if (!pressed(code)) continue;
+            const bool shift = ShiftDown(platform_);
+            const bool upper = shift != CapsLockOn(platform_);
+            const char c = static_cast<char>(code);
+            text = std::string(1, upper ? ascii_upper(c) : ascii_lower(c));
+            return true;
+        }
+        for (int code = digit_scan_first; code <= digit_scan_last; ++code) {
+            keyscan = static_cast<std::int32_t>(code);
+            if (!pressed(code)) continue;
+            text = ShiftDown(platform_) ? std::string(shifted_digit(code - '0')) : std::string(1, static_cast<char>(code));
+            return true;
+        }
+        return false;
+    };
+
+    if (scan()) {
+        if (const auto code = key_for_text(text)) {
+            buttonpush = *code;
+            timebutton = std::int16_t{16};
+        }
+    }
+    ending_ = !platform_.yield();
+}
+
+}  // namespace vitrino

@@ -1,0 +1,54 @@
+// A platform with no window system behind it: the pointer, the keys and the window frame are
+// whatever the caller sets. The replay tool and the unit tests drive the engine with it.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "shell/platform.h"
+
+namespace vitrino {
+
+class FakePlatform : public Platform {
+public:
+    // The classic frame: client area 4 px right of and 30 px below the outer corner.
+    static constexpr WindowFrame classic_frame{0, 0, 372 * 15, 435 * 15, 364, 401};
+
+    ScreenPoint pointer{};
+    WindowFrame frame = classic_frame;
+    bool caps_lock = false;
+    bool ending = false;      // what yield reports
+    int yields = 0;
+    int key_queries = 0;
+    std::vector<PixelRect> region;
+
+    void press(int virtual_key) { keys_[index(virtual_key)] = {true, true}; }
+    void release(int virtual_key) { keys_[index(virtual_key)].down = false; }
+    void release_all() { keys_.fill({}); }
+
+    ScreenPoint cursor_position() override { return pointer; }
+    std::int16_t async_key_state(int virtual_key) override {
+        ++key_queries;
+        Key& key = keys_[index(virtual_key)];
+        const int state = (key.down ? 0x8000 : 0) | (key.pressed ? 1 : 0);
+        key.pressed = false;
+        return static_cast<std::int16_t>(state);
+    }
+    bool caps_lock_on() override { return caps_lock; }
+    bool yield() override {
+        ++yields;
+        return !ending;
+    }
+    WindowFrame window_frame() override { return frame; }
+    void apply_region(std::span<const PixelRect> rects) override { region.assign(rects.begin(), rects.end()); }
+
+private:
+    struct Key {
+        bool down = false;
+        bool pressed = false;  // since the previous query
+    };
+    static std::size_t index(int virtual_key) { return static_cast<std::size_t>(virtual_key) & 0xFF; }
+    std::array<Key, 256> keys_{};
+};
+
+}  // namespace vitrino

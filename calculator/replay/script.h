@@ -1,0 +1,20 @@
+// The replay language: drives the engine with a fake platform from a script of hover and
+// typing steps, and prints the display and the lit key after every command.
+//
+//   type TEXT          each character typed as one tick with its US key just pressed (Shift
+//                      too where needed), then one tick with no key; \n is Enter, \b Backspace
+//   hover CODE TICKS   rest on the centre of key CODE's hover rectangle for TICKS ticks
+//   point H V TICKS    rest at pointer offsets (H, V), which may be negative or fractional
+//   caps on|off        the Caps Lock toggle
+//
+// Output per command: "display=TEXT lit=CODE". Blank lines and lines starting with # are
+// skipped. An unknown command or a malformed number stops the replay with status 2.
+#pragma once
+
+#include <iosfwd>
+
+namespace vitrino {
+
+int run_replay(std::istream& in, std::ostream& out, std::ostream& err);
+
+}  // namespace vitrino

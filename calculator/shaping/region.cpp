@@ -1,0 +1,42 @@
+// Builds the window region from the face.
+#include "shaping/region.h"
+
+#include <cmath>
+
+#include "shell/all_vitrino.h"
+
+namespace vitrino {
+
+int nearest(double value) {
+    const double floor = std::floor(value);
+    const double fraction = value - floor;
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(floor, 2) != 0)) return static_cast<int>(floor) + 1;
+    return static_cast<int>(floor);
+}
+
+std::vector<PixelRect> region_rects(const Face& face, const WindowFrame& frame) {
+    // Single precision, as the window toolkit reports its sizes.
+    const float outer_width = frame.outer_width_twips / twips_per_pixel;
+    const float outer_height = frame.outer_height_twips / twips_per_pixel;
+    const float bw = (outer_width - frame.client_width) / 2;
+    const float th = outer_height - bw - frame.client_height;
+
+    std::vector<PixelRect> rects;
+    for (const Control& control : face.controls()) {
+        if (!control.visible) continue;
+        const float x1 = static_cast<float>(control.place.left) / twips_per_pixel + bw;
+        const float y1 = static_cast<float>(control.place.top) / twips_per_pixel + th;
+        const float width = static_cast<float>(control.place.width) / twips_per_pixel;
+        const float height = static_cast<float>(control.place.height) / twips_per_pixel;
+        rects.push_back({nearest(x1), nearest(y1), nearest(width + x1), nearest(height + y1)});
+    }
+    return rects;
+}
+
+void All_vitrino::changeFormEffect(std::int16_t mode) {
+    // 2, every visible control, is the only mode there is.
+    if (mode != 2) return;
+    platform_.apply_region(region_rects(face_, platform_.window_frame()));
+}
+
+}  // namespace vitrino

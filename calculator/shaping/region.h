@@ -1,0 +1,19 @@
+// The see-through shape of the main window: one rectangle per visible control, in window
+// coordinates (frame included), whose union is all that is left of the window.
+#pragma once
+
+#include <vector>
+
+#include "face/face.h"
+#include "shell/geometry.h"
+
+namespace vitrino {
+
+// The nearest integer, halves going to the even neighbour (2.5 gives 2, 3.5 gives 4).
+int nearest(double value);
+
+// The rectangles of the visible controls, shifted by the frame: bw = (outer width - client
+// width) / 2 at the sides, th = outer height - bw - client height at the top.
+std::vector<PixelRect> region_rects(const Face& face, const WindowFrame& frame);
+
+}  // namespace vitrino

@@ -1,0 +1,41 @@
+// Plain geometry values shared by the engine and its back ends. The face is laid out in twips,
+// 15 to the pixel, so that every coordinate of the layout maps to whole pixels.
+#pragma once
+
+#include <cstdint>
+
+namespace vitrino {
+
+inline constexpr int twips_per_pixel = 15;
+
+struct ScreenPoint {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+};
+
+// Left, top, width and height in twips, relative to the client area.
+struct TwipsRect {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
+// Half-open pixel rectangle: right and bottom are one past the last pixel.
+struct PixelRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+    bool operator==(const PixelRect&) const = default;
+};
+
+inline PixelRect to_pixels(const TwipsRect& r) {
+    return {r.left / twips_per_pixel, r.top / twips_per_pixel, (r.left + r.width) / twips_per_pixel,
+            (r.top + r.height) / twips_per_pixel};
+}
+
+// The main window as the window system has it: the outer corner and size in twips (as the
+// window toolkit reports them, single precision) and the client size in pixels.
+struct WindowFrame {
+    float left_twips = 0, top_twips = 0;
+    float outer_width_twips = 0, outer_height_twips = 0;
+    float client_width = 0, client_height = 0;
+};
+
+}  // namespace vitrino
