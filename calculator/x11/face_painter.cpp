@@ -1,0 +1,105 @@
+// Controls are drawn in face order, later ones over earlier ones, as Windows stacks them; a
+// changed control is redrawn together with every later control that overlaps it.
+#include "x11/face_painter.h"
+
+namespace vitrino::x11 {
+namespace {
+
+bool overlap(const XRectangle& a, const XRectangle& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+}  // namespace
+
+FacePainter::FacePainter(Display* display, Window window, int width, int height, int client_x, int client_y,
+                         const Fonts& fonts, Palette& palette)
+    : display_(display),
+      window_(window),
+      client_x_(client_x),
+      client_y_(client_y),
+      fonts_(fonts),
+      palette_(palette),
+      buffer_(display, XCreatePixmap(display, window, static_cast<unsigned>(width), static_cast<unsigned>(height),
+                                     static_cast<unsigned>(DefaultDepth(display, DefaultScreen(display))))),
+      gc_(display, XCreateGC(display, buffer_.get(), 0, nullptr)),
+      text_(XftDrawCreate(display, buffer_.get(), DefaultVisual(display, DefaultScreen(display)),
+                          DefaultColormap(display, DefaultScreen(display)))) {
+    XSetForeground(display, gc_.get(), palette_.pixel(white));
+    XFillRectangle(display, buffer_.get(), gc_.get(), 0, 0, static_cast<unsigned>(width),
+                   static_cast<unsigned>(height));
+}
+
+XRectangle FacePainter::box_of(const Control& control) const {
+    const PixelRect r = control.pixels();
+    return {static_cast<short>(r.left + client_x_), static_cast<short>(r.top + client_y_),
+            static_cast<unsigned short>(r.right - r.left), static_cast<unsigned short>(r.bottom - r.top)};
+}
+
+void FacePainter::paint_all(const Face& face) {
+    drawn_.clear();
+    for (const Control& control : face.controls()) {
+        drawn_.push_back(look_of(control));
+        if (control.visible) draw(control);
+    }
+}
+
+void FacePainter::paint_changes(const Face& face) {
+    const auto& controls = face.controls();
+    if (drawn_.size() != controls.size()) {
+        paint_all(face);
+        return;
+    }
+    std::vector<XRectangle> changed;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const Control& control = controls[i];
+        const XRectangle box = box_of(control);
+        bool redraw = false;
+        if (!(look_of(control) == drawn_[i])) {
+            drawn_[i] = look_of(control);
+            redraw = control.visible;
+            if (redraw) changed.push_back(box);
+        }
+        for (const XRectangle& below : changed) redraw = redraw || (control.visible && overlap(below, box));
+        if (redraw) draw(control);
+    }
+    for (const XRectangle& box : changed) show(box.x, box.y, box.width, box.height);
+}
+
+void FacePainter::show(int x, int y, int width, int height) {
+    XCopyArea(display_, buffer_.get(), window_, gc_.get(), x, y, static_cast<unsigned>(width),
+              static_cast<unsigned>(height), x, y);
+}
+
+void FacePainter::draw(const Control& control) {
+    const XRectangle box = box_of(control);
+    XSetForeground(display_, gc_.get(), palette_.pixel(control.back));
+    XFillRectangle(display_, buffer_.get(), gc_.get(), box.x, box.y, box.width, box.height);
+    switch (control.kind) {
+        case ControlKind::picture:
+            draw_minimise_picture(box);
+            break;
+        case ControlKind::text_box:
+            // A one-pixel frame in the outlines' black; the text starts a few pixels in.
+            XSetForeground(display_, gc_.get(), palette_.pixel(black));
+            XDrawRectangle(display_, buffer_.get(), gc_.get(), box.x, box.y, box.width - 1u, box.height - 1u);
+            draw_text(display_, text_.get(), fonts_.face_font(control.font), palette_[control.text_colour], box,
+                      control.caption, Align::left, 4);
+            break;
+        case ControlKind::label:
+            // One-character captions ("?", "X", "%", "<") sit in the middle of their small boxes.
+            draw_text(display_, text_.get(), fonts_.face_font(control.font), palette_[control.text_colour], box,
+                      control.caption, control.caption.size() == 1 ? Align::centre : Align::left, 2);
+            break;
+    }
+}
+
+void FacePainter::draw_minimise_picture(const XRectangle& box) {
+    for (int y = 0; y < minimise_picture_size; ++y) {
+        for (int x = 0; x < minimise_picture_size; ++x) {
+            XSetForeground(display_, gc_.get(), palette_.pixel(minimise_picture_pixel(x, y)));
+            XDrawPoint(display_, buffer_.get(), gc_.get(), box.x + x, box.y + y);
+        }
+    }
+}
+
+}  // namespace vitrino::x11

@@ -1,0 +1,33 @@
+// The fonts of the face, opened by pixel size so that they come out
+// as large as on Windows whatever resolution the X server claims, and the one way text is
+// measured and drawn with them.
+#pragma once
+
+#include <string_view>
+
+#include "face/face.h"
+#include "x11/x_owners.h"
+
+namespace vitrino::x11 {
+
+class Fonts {
+public:
+    explicit Fonts(Display* display);
+
+    XftFont* face_font(FontRole role) const;
+
+private:
+    OwnedFont standard_, close_, display_;
+};
+
+// How wide a UTF-8 text is drawn in a font, in pixels.
+int text_width(Display* display, XftFont* font, std::string_view text);
+
+enum class Align { left, centre };
+
+// Draws one line of text in a box, vertically centred and clipped to the box: a display text
+// longer than the display shows its beginning, as a Windows text box does.
+void draw_text(Display* display, XftDraw* draw, XftFont* font, const XftColor& colour, const XRectangle& box,
+               std::string_view text, Align align, int inset = 0);
+
+}  // namespace vitrino::x11

@@ -1,0 +1,144 @@
+// Positions come from the classic layout in twips (15 to the pixel). The window is drawn
+// straight onto the screen: it changes only when exposed, so a back buffer would buy nothing.
+#include "x11/help_window.h"
+
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "x11/help_text.h"
+#include "x11/wm_requests.h"
+#include "x11/word_wrap.h"
+
+namespace vitrino::x11 {
+namespace {
+
+constexpr int width = 312, height = 326;
+constexpr XRectangle label1{8, 8, 297, 105}, label2{8, 128, 297, 97}, command1{112, 288, 89, 25};
+
+constexpr Colour dialog_face = 0xF0F0F0, button_shadow = 0xA0A0A0, focus_mark = 0x808080;
+
+bool inside(const XRectangle& r, int x, int y) { return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height; }
+
+constexpr std::pair<XRectangle, std::string_view> texts[] = {{label1, help_text_1}, {label2, help_text_2}};
+
+std::vector<std::string> lines_of(Display* display, XftFont* font, std::string_view text, int width) {
+    return wrap_words(text, width, [&](std::string_view line) { return text_width(display, font, line); });
+}
+
+// The labels do not grow, so the font shrinks until both texts fit in their boxes: 11 px,
+// the size of the Windows dialog font, where the font is as narrow as that one; 10 px with
+// the wider DejaVu Sans.
+OwnedFont fitting_font(Display* display) {
+    constexpr int largest = 11, smallest = 8;
+    for (int size = largest;; --size) {
+        const std::string pattern = "sans:pixelsize=" + std::to_string(size);
+        OwnedFont font(display, XftFontOpenName(display, DefaultScreen(display), pattern.c_str()));
+        if (!font || size == smallest) return font;
+        bool fits = true;
+        for (const auto& [box, text] : texts) {
+            fits = fits && static_cast<int>(lines_of(display, font.get(), text, box.width).size()) * font.get()->height <=
+                               box.height;
+        }
+        if (fits) return font;
+    }
+}
+
+}  // namespace
+
+HelpWindow::HelpWindow(Display* display, const Atoms& atoms, Palette& palette)
+    : display_(display), atoms_(atoms), palette_(palette), font_(fitting_font(display)) {
+    const int screen = DefaultScreen(display);
+    XSetWindowAttributes attributes{};
+    attributes.background_pixel = palette.pixel(dialog_face);
+    attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | KeyPressMask | StructureNotifyMask;
+    window_ = OwnedWindow(display, XCreateWindow(display, RootWindow(display, screen), 0, 0, width, height, 0,
+                                                 DefaultDepth(display, screen), InputOutput,
+                                                 DefaultVisual(display, screen), CWBackPixel | CWEventMask, &attributes));
+    text_.reset(XftDrawCreate(display, window_.get(), DefaultVisual(display, screen), DefaultColormap(display, screen)));
+    gc_ = OwnedGc(display, XCreateGC(display, window_.get(), 0, nullptr));
+
+    XStoreName(display, window_.get(), "Help instructions");
+    XChangeProperty(display, window_.get(), atoms.net_wm_name, atoms.utf8_string, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>("Help instructions"), 17);
+    char name[] = "vitrino", class_name[] = "Vitrino";
+    XClassHint class_hint{name, class_name};
+    XSetClassHint(display, window_.get(), &class_hint);
+    Atom protocols[] = {atoms.wm_delete_window};
+    XSetWMProtocols(display, window_.get(), protocols, 1);
+    XMapRaised(display, window_.get());
+}
+
+void HelpWindow::bring_forward() {
+    XMapRaised(display_, window_.get());
+    ask_to_activate(display_, atoms_, window_.get());
+}
+
+HelpWindow::Outcome HelpWindow::handle(const XEvent& event) {
+    switch (event.type) {
+        case Expose:
+            if (event.xexpose.count == 0) paint();
+            break;
+        case ButtonPress:
+            button_held_ = event.xbutton.button == Button1 && inside(command1, event.xbutton.x, event.xbutton.y);
+            break;
+        case ButtonRelease:
+            if (event.xbutton.button != Button1) break;
+            if (std::exchange(button_held_, false) && inside(command1, event.xbutton.x, event.xbutton.y)) {
+                return Outcome::close_button;
+            }
+            break;
+        case KeyPress: {
+            // "close" is the only control that takes the focus, so Enter and space press it.
+            XKeyEvent key = event.xkey;
+            const KeySym keysym = XLookupKeysym(&key, 0);
+            if (keysym == XK_Return || keysym == XK_KP_Enter || keysym == XK_space) return Outcome::close_button;
+            break;
+        }
+        case DestroyNotify:
+            window_.forget();
+            return Outcome::gone;
+        case ClientMessage:
+            if (event.xclient.message_type == atoms_.wm_protocols &&
+                static_cast<Atom>(event.xclient.data.l[0]) == atoms_.wm_delete_window) {
+                return Outcome::close_box;
+            }
+            break;
+    }
+    return Outcome::nothing;
+}
+
+void HelpWindow::paint() {
+    XftFont* font = font_.get();
+    if (!font) return;
+    const XftColor& ink = palette_[black];
+    for (const auto& [box, text] : texts) {
+        int y = box.y;
+        for (const std::string& line : lines_of(display_, font, text, box.width)) {
+            if (y + font->height > box.y + box.height) break;
+            const XRectangle line_box{box.x, static_cast<short>(y), box.width, static_cast<unsigned short>(font->height)};
+            draw_text(display_, text_.get(), font, ink, line_box, line, Align::left);
+            y += font->height;
+        }
+    }
+
+    // The button: a raised frame, the caption, and the dotted mark of the keyboard focus.
+    const XRectangle& b = command1;
+    XSetForeground(display_, gc_.get(), palette_.pixel(white));
+    XDrawLine(display_, window_.get(), gc_.get(), b.x, b.y, b.x + b.width - 1, b.y);
+    XDrawLine(display_, window_.get(), gc_.get(), b.x, b.y, b.x, b.y + b.height - 1);
+    XSetForeground(display_, gc_.get(), palette_.pixel(button_shadow));
+    XDrawLine(display_, window_.get(), gc_.get(), b.x + b.width - 1, b.y, b.x + b.width - 1, b.y + b.height - 1);
+    XDrawLine(display_, window_.get(), gc_.get(), b.x, b.y + b.height - 1, b.x + b.width - 1, b.y + b.height - 1);
+    XSetForeground(display_, gc_.get(), palette_.pixel(focus_mark));
+    XSetLineAttributes(display_, gc_.get(), 0, LineOnOffDash, CapButt, JoinMiter);
+    XDrawRectangle(display_, window_.get(), gc_.get(), b.x + 3, b.y + 3, b.width - 7u, b.height - 7u);
+    XSetLineAttributes(display_, gc_.get(), 0, LineSolid, CapButt, JoinMiter);
+    draw_text(display_, text_.get(), font, ink, b, "close", Align::centre);
+}
+
+}  // namespace vitrino::x11

@@ -1,0 +1,40 @@
+// The help window "Help instructions": an ordinary framed window with the two help texts,
+// word-wrapped in their fixed boxes, and a "close" button. The shell creates it for "?" and
+// drops it when it is closed; it reports what the user did and decides nothing itself.
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include "x11/atoms.h"
+#include "x11/fonts.h"
+#include "x11/palette.h"
+#include "x11/x_owners.h"
+
+namespace vitrino::x11 {
+
+class HelpWindow {
+public:
+    HelpWindow(Display* display, const Atoms& atoms, Palette& palette);
+
+    Window get() const { return window_.get(); }
+    void bring_forward();
+
+    // close_box: the window manager's close; gone: some other client destroyed the window.
+    enum class Outcome { nothing, close_button, close_box, gone };
+    // Handles an event of this window.
+    Outcome handle(const XEvent& event);
+
+private:
+    void paint();
+
+    Display* display_;
+    const Atoms& atoms_;
+    Palette& palette_;
+    OwnedFont font_;
+    OwnedWindow window_;
+    OwnedXftDraw text_;
+    OwnedGc gc_;
+    bool button_held_ = false;  // the left button went down on "close"
+};
+
+}  // namespace vitrino::x11

@@ -1,0 +1,51 @@
+// The native `vitrino`: opens the X display, checks that the server can do what the
+// calculator needs (input shapes, XInput 2.2 raw key events), and hands over to the shell.
+#include <X11/Xlib.h>
+
+#include <cstdio>
+
+#include "x11/shell.h"
+#include "x11/x_owners.h"
+#include "x11/x_queries.h"
+
+namespace {
+
+// Requests that fail (a window the manager destroyed first, a move while iconified) are
+// ignored, as the calculator ignores every failing system call.
+int ignore_x_error(Display*, XErrorEvent*) { return 0; }
+
+}  // namespace
+
+int main() {
+    using namespace vitrino::x11;
+    const char* name = XDisplayName(nullptr);
+    DisplayConnection display(XOpenDisplay(nullptr));
+    if (!display) {
+        if (name && *name) {
+            std::fprintf(stderr, "vitrino: cannot open the X display \"%s\"\n", name);
+        } else {
+            std::fprintf(stderr, "vitrino: no X display: DISPLAY is not set\n");
+        }
+        std::fprintf(stderr, "vitrino needs an X11 session (under Wayland, a global pointer and key state are "
+                             "not available to its clients)\n");
+        return 1;
+    }
+    if (!has_input_shapes(display.get())) {
+        std::fprintf(stderr, "vitrino: the X server at \"%s\" lacks the SHAPE extension 1.1 (input shapes), which "
+                             "the see-through window needs\n", DisplayString(display.get()));
+        return 1;
+    }
+    const auto xinput = xinput22_opcode(display.get());
+    if (!xinput) {
+        std::fprintf(stderr, "vitrino: the X server at \"%s\" lacks XInput 2.2, which typing into the calculator "
+                             "while another window has the focus needs\n", DisplayString(display.get()));
+        return 1;
+    }
+    XSetErrorHandler(ignore_x_error);
+    end_on_signals();
+    {
+        Shell shell(display.get(), *xinput);
+        shell.run();
+    }
+    return 0;
+}

@@ -1,0 +1,138 @@
+// The window properties are set before the window is mapped: a window manager reads
+// _NET_WM_STATE, the Motif hints and the size hints when it first manages a window, and
+// changes after that need client messages.
+#include "x11/main_window.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/shape.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "x11/icon.h"
+#include "x11/wm_requests.h"
+#include "x11/x_queries.h"
+
+namespace vitrino::x11 {
+namespace {
+
+constexpr const char* caption = "All_vitrino";
+
+Window create(Display* display, ScreenPoint at) {
+    XSetWindowAttributes attributes{};
+    // No background: the painter covers every visible pixel, and a cleared background would
+    // flash before each exposed area is copied back.
+    attributes.background_pixmap = None;
+    attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask |
+                            StructureNotifyMask | PropertyChangeMask;
+    const int screen = DefaultScreen(display);
+    return XCreateWindow(display, RootWindow(display, screen), at.x, at.y, outer_width, outer_height, 0,
+                         DefaultDepth(display, screen), InputOutput, DefaultVisual(display, screen),
+                         CWBackPixmap | CWEventMask, &attributes);
+}
+
+void set_cardinals(Display* display, Window window, Atom property, Atom type, const unsigned long* data, int count) {
+    XChangeProperty(display, window, property, type, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(data),
+                    count);
+}
+
+void set_utf8(Display* display, Window window, Atom property, Atom utf8, std::string_view text) {
+    XChangeProperty(display, window, property, utf8, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Display* display, const Atoms& atoms, ScreenPoint position)
+    : display_(display), atoms_(atoms), window_(display, create(display, position)), position_(position) {
+    const Window w = window_.get();
+
+    XSizeHints size{};
+    // A program-specified position, or the window manager places the window where it likes;
+    // a fixed size, since the face does not grow.
+    size.flags = PPosition | PSize | PMinSize | PMaxSize;
+    size.x = position.x;
+    size.y = position.y;
+    size.width = size.min_width = size.max_width = outer_width;
+    size.height = size.min_height = size.max_height = outer_height;
+    XWMHints wm{};
+    wm.flags = InputHint | StateHint;
+    wm.input = True;
+    wm.initial_state = NormalState;
+    char name[] = "vitrino", class_name[] = "Vitrino";
+    XClassHint class_hint{name, class_name};
+    XTextProperty title{};
+    char* title_list[] = {const_cast<char*>(caption)};
+    XStringListToTextProperty(title_list, 1, &title);
+    XMemory<unsigned char> title_value(title.value);
+    XSetWMProperties(display, w, &title, &title, nullptr, 0, &size, &wm, &class_hint);
+    set_utf8(display, w, atoms.net_wm_name, atoms.utf8_string, caption);
+
+    Atom protocols[] = {atoms.wm_delete_window};
+    XSetWMProtocols(display, w, protocols, 1);
+
+    // Flags "decorations given", and no decorations: no frame, so the window's corner is the
+    // outer corner the face is laid out from.
+    const unsigned long motif[5] = {2, 0, 0, 0, 0};
+    set_cardinals(display, w, atoms.motif_wm_hints, atoms.motif_wm_hints, motif, 5);
+
+    const unsigned long above[] = {atoms.net_wm_state_above};
+    set_cardinals(display, w, atoms.net_wm_state, XA_ATOM, above, 1);
+
+    const unsigned long pid[] = {static_cast<unsigned long>(getpid())};
+    set_cardinals(display, w, atoms.net_wm_pid, XA_CARDINAL, pid, 1);
+
+    const std::vector<unsigned long> icon = icon_property();
+    set_cardinals(display, w, atoms.net_wm_icon, XA_CARDINAL, icon.data(), static_cast<int>(icon.size()));
+}
+
+void MainWindow::show() { XMapRaised(display_, window_.get()); }
+
+void MainWindow::set_shape(std::span<const PixelRect> rects) {
+    std::vector<XRectangle> shape;
+    shape.reserve(rects.size());
+    for (const PixelRect& r : rects) {
+        if (r.right <= r.left || r.bottom <= r.top) continue;
+        shape.push_back({static_cast<short>(r.left), static_cast<short>(r.top), static_cast<unsigned short>(r.right - r.left),
+                         static_cast<unsigned short>(r.bottom - r.top)});
+    }
+    for (const int kind : {ShapeBounding, ShapeInput}) {
+        XShapeCombineRectangles(display_, window_.get(), kind, 0, 0, shape.data(), static_cast<int>(shape.size()),
+                                ShapeSet, Unsorted);
+    }
+}
+
+void MainWindow::move_to(ScreenPoint position) {
+    position_ = position;
+    XMoveWindow(display_, window_.get(), position.x, position.y);
+}
+
+void MainWindow::refresh_position() {
+    if (const auto origin = origin_on_root(display_, window_.get())) position_ = *origin;
+}
+
+void MainWindow::minimise() { XIconifyWindow(display_, window_.get(), DefaultScreen(display_)); }
+
+void MainWindow::restore() {
+    // Mapping an iconic window makes it normal again; the activation request also brings it
+    // to the front where the window manager honours one.
+    XMapRaised(display_, window_.get());
+    ask_to_activate(display_, atoms_, window_.get());
+}
+
+bool MainWindow::maximised() const {
+    const std::vector<Atom> state = atom_list(display_, window_.get(), atoms_.net_wm_state);
+    return std::any_of(state.begin(), state.end(), [&](Atom a) {
+        return a == atoms_.net_wm_state_maximized_vert || a == atoms_.net_wm_state_maximized_horz;
+    });
+}
+
+void MainWindow::unmaximise() { ask_to_unmaximise(display_, atoms_, window_.get()); }
+
+void MainWindow::publish_display(std::string_view text) {
+    set_utf8(display_, window_.get(), atoms_.vitrino_display, atoms_.utf8_string, text);
+}
+
+}  // namespace vitrino::x11

@@ -1,0 +1,53 @@
+// The calculator's main window "All_vitrino" on X: a managed top-level window without
+// decorations, whose top-left corner stands for the classic window's outer corner, shaped to
+// the face and kept above other windows. It knows the window manager's conventions; the shell
+// decides when to use them.
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <span>
+#include <string_view>
+
+#include "shell/geometry.h"
+#include "x11/atoms.h"
+#include "x11/x_owners.h"
+
+namespace vitrino::x11 {
+
+// The classic window's size: outer 372 x 435, the client area 364 x 401 placed 4 px right of
+// and 30 px below the outer corner by the sizable frame and its caption bar.
+inline constexpr int outer_width = 372, outer_height = 435;
+inline constexpr int client_width = 364, client_height = 401;
+inline constexpr int client_x = 4, client_y = 30;
+
+class MainWindow {
+public:
+    // Creates the window at a position on the root window; it is not shown yet.
+    MainWindow(Display* display, const Atoms& atoms, ScreenPoint position);
+
+    Window get() const { return window_.get(); }
+    ScreenPoint position() const { return position_; }
+
+    void show();
+    // Bounding and input shape alike: the pointer's clicks pass through everything else.
+    void set_shape(std::span<const PixelRect> rects);
+    void move_to(ScreenPoint position);
+    // After the window manager moved the window: where it is now.
+    void refresh_position();
+    void minimise();
+    void restore();
+    bool maximised() const;
+    void unmaximise();
+    void publish_display(std::string_view text);
+    // The window was destroyed by another client.
+    void forget() { window_.forget(); }
+
+private:
+    Display* display_;
+    const Atoms& atoms_;
+    OwnedWindow window_;
+    ScreenPoint position_;
+};
+
+}  // namespace vitrino::x11

@@ -1,0 +1,256 @@
+// The load handler, the polling loop and the window event handlers of the native shell.
+// The pointer is read with XQueryPointer every tick and never grabbed, except while the left
+// button drags the title, so that a fast drag cannot leave the title bar behind.
+#include "x11/shell.h"
+
+#include <X11/Xlib.h>
+
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <thread>
+
+#include "x11/x_queries.h"
+
+namespace vitrino::x11 {
+namespace {
+
+volatile std::sig_atomic_t stop_signal = 0;
+
+void note_stop_signal(int) { stop_signal = 1; }
+
+constexpr auto tick_sleep = std::chrono::milliseconds(50);
+
+using Handler = void (Shell::*)(XEvent&);
+
+constexpr std::array<Handler, LASTEvent> make_handlers() {
+    std::array<Handler, LASTEvent> table{};
+    table[Expose] = &Shell::on_expose;
+    table[ButtonPress] = &Shell::on_button_press;
+    table[ButtonRelease] = &Shell::on_button_release;
+    table[MotionNotify] = &Shell::on_motion;
+    table[ClientMessage] = &Shell::on_client_message;
+    table[ConfigureNotify] = &Shell::on_configure;
+    table[PropertyNotify] = &Shell::on_property;
+    table[MappingNotify] = &Shell::on_mapping;
+    table[DestroyNotify] = &Shell::on_destroy;
+    return table;
+}
+constexpr std::array<Handler, LASTEvent> handlers = make_handlers();
+
+// The button bits of the title's movement handler: left 1, right 2, middle 4.
+int title_buttons(unsigned state) {
+    return ((state & Button1Mask) ? left_button : 0) | ((state & Button3Mask) ? right_button : 0) |
+           ((state & Button2Mask) ? middle_button : 0);
+}
+
+// Centred on the screen: the classic program let the window system choose, and a centred
+// window is where a user looks first.
+ScreenPoint first_position(Display* display) {
+    const int screen = DefaultScreen(display);
+    return {(DisplayWidth(display, screen) - outer_width) / 2, (DisplayHeight(display, screen) - outer_height) / 2};
+}
+
+}  // namespace
+
+void end_on_signals() {
+    struct sigaction action {};
+    action.sa_handler = note_stop_signal;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
+}
+
+Shell::Shell(Display* display, int xinput_opcode)
+    : display_(display),
+      atoms_(Atoms::intern(display)),
+      fonts_(display),
+      palette_(display, DefaultVisual(display, DefaultScreen(display)), DefaultColormap(display, DefaultScreen(display))),
+      main_(display, atoms_, first_position(display)),
+      painter_(display, main_.get(), outer_width, outer_height, client_x, client_y, fonts_, palette_),
+      keys_(display, xinput_opcode) {}
+
+void Shell::run() {
+    // The load handler. The shape is set before the window is first mapped, so that the
+    // unshaped window never flashes on the screen.
+    calculator_.set_initial_state();
+    calculator_.inEffect = 2;
+    calculator_.changeFormEffect(calculator_.inEffect);
+    // The window went up with _NET_WM_STATE_ABOVE already set: keep_on_top's work is done.
+    calculator_.on_top_enabled = true;
+    painter_.paint_all(calculator_.face());
+    show_changes();
+    main_.show();
+
+    while (!ending_) {
+        std::this_thread::sleep_for(tick_sleep);
+        if (maximised_) main_.unmaximise();
+        if (!yield()) break;
+        calculator_.mousemotion();
+        if (ending_) break;
+        painter_.paint_changes(calculator_.face());
+        show_changes();
+    }
+}
+
+void Shell::show_changes() {
+    if (calculator_.display() != published_display_) {
+        published_display_ = calculator_.display();
+        main_.publish_display(published_display_);
+    }
+    XFlush(display_);
+}
+
+ScreenPoint Shell::cursor_position() { return root_pointer(display_, DefaultRootWindow(display_)); }
+
+std::int16_t Shell::async_key_state(int virtual_key) { return keys_.async_key_state(virtual_key); }
+
+bool Shell::caps_lock_on() { return (locked_modifiers(display_) & LockMask) != 0; }
+
+bool Shell::yield() {
+    while (!ending_ && XPending(display_) > 0) {
+        XEvent event{};
+        XNextEvent(display_, &event);
+        dispatch(event);
+    }
+    if (stop_signal) ending_ = true;
+    return !ending_;
+}
+
+WindowFrame Shell::window_frame() {
+    const ScreenPoint at = main_.position();
+    return {static_cast<float>(at.x * twips_per_pixel), static_cast<float>(at.y * twips_per_pixel),
+            static_cast<float>(outer_width * twips_per_pixel), static_cast<float>(outer_height * twips_per_pixel),
+            static_cast<float>(client_width), static_cast<float>(client_height)};
+}
+
+void Shell::apply_region(std::span<const PixelRect> rects) { main_.set_shape(rects); }
+
+void Shell::dispatch(XEvent& event) {
+    if (keys_.take(event)) return;
+    if (help_ && event.xany.window == help_->get()) {
+        on_help_event(event);
+        return;
+    }
+    if (event.type >= 0 && event.type < LASTEvent && handlers[static_cast<std::size_t>(event.type)]) {
+        (this->*handlers[static_cast<std::size_t>(event.type)])(event);
+    }
+}
+
+void Shell::on_expose(XEvent& event) {
+    const XExposeEvent& e = event.xexpose;
+    if (e.window == main_.get()) painter_.show(e.x, e.y, e.width, e.height);
+}
+
+void Shell::on_button_press(XEvent& event) {
+    const XButtonEvent& e = event.xbutton;
+    if (e.window != main_.get() || e.button != Button1) return;
+    pressed_item_ = title_item_at(calculator_.face(), e.x - client_x, e.y - client_y);
+    if (pressed_item_ == TitleCommand::drag) {
+        dragging_ = true;
+        XGrabPointer(display_, main_.get(), False, ButtonMotionMask | PointerMotionMask | ButtonReleaseMask,
+                     GrabModeAsync, GrabModeAsync, None, None, e.time);
+    }
+}
+
+void Shell::on_button_release(XEvent& event) {
+    const XButtonEvent& e = event.xbutton;
+    if (e.window != main_.get() || e.button != Button1) return;
+    if (dragging_) {
+        dragging_ = false;
+        XUngrabPointer(display_, e.time);
+        main_.refresh_position();
+    }
+    // A click is a press and a release on the same item.
+    const auto released_on = title_item_at(calculator_.face(), e.x - client_x, e.y - client_y);
+    const auto pressed_on = std::exchange(pressed_item_, std::nullopt);
+    if (pressed_on && pressed_on == released_on) run_title_command(*pressed_on);
+}
+
+void Shell::on_motion(XEvent& event) {
+    // Only the latest position matters; older ones would move the window in steps it has
+    // already made.
+    while (XCheckTypedWindowEvent(display_, main_.get(), MotionNotify, &event)) {
+    }
+    const XMotionEvent& e = event.xmotion;
+    if (e.window != main_.get()) return;
+    if (!dragging_ && title_item_at(calculator_.face(), e.x - client_x, e.y - client_y) != TitleCommand::drag) return;
+
+    // Relative to the title label, from the root position and where the window was put last,
+    // so that a move still on its way to the server does not skew the next one.
+    const PixelRect title = title_label_rect(calculator_.face());
+    const ScreenPoint at = main_.position();
+    const float x = static_cast<float>(e.x_root - (at.x + client_x + title.left));
+    const float y = static_cast<float>(e.y_root - (at.y + client_y + title.top));
+    if (const auto move = calculator_.title_drag(title_buttons(e.state), x, y)) {
+        main_.move_to({at.x + static_cast<int>(std::lround(move->dx)), at.y + static_cast<int>(std::lround(move->dy))});
+    }
+}
+
+void Shell::on_client_message(XEvent& event) {
+    const XClientMessageEvent& e = event.xclient;
+    // The window manager's close ends the program as "X" does.
+    if (e.window == main_.get() && e.message_type == atoms_.wm_protocols &&
+        static_cast<Atom>(e.data.l[0]) == atoms_.wm_delete_window) {
+        run_title_command(TitleCommand::close);
+    }
+}
+
+void Shell::on_configure(XEvent& event) {
+    // During a drag the shell knows where it put the window; the notices trail behind.
+    if (event.xconfigure.window == main_.get() && !dragging_) main_.refresh_position();
+}
+
+void Shell::on_property(XEvent& event) {
+    if (event.xproperty.window == main_.get() && event.xproperty.atom == atoms_.net_wm_state) {
+        maximised_ = main_.maximised();
+    }
+}
+
+void Shell::on_mapping(XEvent& event) { keys_.remap(event); }
+
+void Shell::on_destroy(XEvent& event) {
+    // Another client destroyed the calculator: there is nothing left to run.
+    if (event.xdestroywindow.window != main_.get()) return;
+    main_.forget();
+    ending_ = true;
+}
+
+void Shell::on_help_event(const XEvent& event) {
+    switch (help_->handle(event)) {
+        case HelpWindow::Outcome::close_button:
+            main_.restore();
+            help_.reset();
+            break;
+        case HelpWindow::Outcome::close_box:
+        case HelpWindow::Outcome::gone:
+            help_.reset();
+            break;
+        case HelpWindow::Outcome::nothing:
+            break;
+    }
+}
+
+void Shell::run_title_command(TitleCommand command) {
+    switch (command) {
+        case TitleCommand::drag:
+            break;
+        case TitleCommand::minimise:
+            main_.minimise();
+            break;
+        case TitleCommand::close:
+            // Ends at once: no further event runs, and the interrupted tick does not go on.
+            ending_ = true;
+            break;
+        case TitleCommand::help:
+            main_.minimise();
+            if (help_) {
+                help_->bring_forward();
+            } else {
+                help_ = std::make_unique<HelpWindow>(display_, atoms_, palette_);
+            }
+            break;
+    }
+}
+
+}  // namespace vitrino::x11

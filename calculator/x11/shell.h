@@ -1,0 +1,78 @@
+// The native X11 shell of the calculator: it is the engine's Platform, owns the windows and
+// the one All_vitrino object, and runs the load handler and the polling loop. Window events,
+// of the main window and the help window alike, run only inside yield(), one at a time.
+//
+// Where to start reading: run() is the load handler and the loop; yield() dispatches events
+// through the handler table in shell.cpp.
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "shell/all_vitrino.h"
+#include "x11/atoms.h"
+#include "x11/face_painter.h"
+#include "x11/fonts.h"
+#include "x11/help_window.h"
+#include "x11/main_window.h"
+#include "x11/palette.h"
+#include "x11/raw_keys.h"
+#include "x11/title_bar.h"
+
+namespace vitrino::x11 {
+
+class Shell final : public Platform {
+public:
+    Shell(Display* display, int xinput_opcode);
+
+    // Runs until "X", the window manager's close, or SIGINT/SIGTERM/SIGHUP ends the program.
+    void run();
+
+    ScreenPoint cursor_position() override;
+    std::int16_t async_key_state(int virtual_key) override;
+    bool caps_lock_on() override;
+    bool yield() override;
+    WindowFrame window_frame() override;
+    void apply_region(std::span<const PixelRect> rects) override;
+
+    // Handlers of the table in shell.cpp, one per X event type.
+    void on_expose(XEvent& event);
+    void on_button_press(XEvent& event);
+    void on_button_release(XEvent& event);
+    void on_motion(XEvent& event);
+    void on_client_message(XEvent& event);
+    void on_configure(XEvent& event);
+    void on_property(XEvent& event);
+    void on_mapping(XEvent& event);
+    void on_destroy(XEvent& event);
+
+private:
+    void dispatch(XEvent& event);
+    void on_help_event(const XEvent& event);
+    void run_title_command(TitleCommand command);
+    void show_changes();
+
+    Display* display_;
+    Atoms atoms_;
+    Fonts fonts_;
+    Palette palette_;
+    MainWindow main_;
+    FacePainter painter_;
+    RawKeys keys_;
+    std::unique_ptr<HelpWindow> help_;  // only while it is shown
+    All_vitrino calculator_{*this};
+
+    std::optional<TitleCommand> pressed_item_;  // where the left button went down
+    bool dragging_ = false;                     // the left button is held on the title
+    bool maximised_ = false;
+    bool ending_ = false;
+    std::string published_display_;
+};
+
+// Lets SIGINT, SIGTERM and SIGHUP end the loop, so the windows are freed as after "X".
+void end_on_signals();
+
+}  // namespace vitrino::x11

@@ -1,0 +1,71 @@
+// The X requests behind x_queries.h.
+#include "x11/x_queries.h"
+
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <X11/extensions/XInput2.h>
+#include <X11/extensions/shape.h>
+#include <X11/keysym.h>
+
+#include "x11/x_owners.h"
+
+namespace vitrino::x11 {
+
+ScreenPoint root_pointer(Display* display, Window root) {
+    Window root_return = 0, child = 0;
+    int root_x = 0, root_y = 0, x = 0, y = 0;
+    unsigned mask = 0;
+    XQueryPointer(display, root, &root_return, &child, &root_x, &root_y, &x, &y, &mask);
+    return {root_x, root_y};
+}
+
+unsigned locked_modifiers(Display* display) {
+    XkbStateRec state{};
+    if (XkbGetState(display, XkbUseCoreKbd, &state) != Success) return 0;
+    return state.locked_mods;
+}
+
+unsigned num_lock_mask(Display* display) { return XkbKeysymToModifiers(display, XK_Num_Lock); }
+
+KeySym keysym_at(Display* display, unsigned keycode, int level) {
+    return XkbKeycodeToKeysym(display, static_cast<KeyCode>(keycode), 0, level);
+}
+
+std::optional<ScreenPoint> origin_on_root(Display* display, Window window) {
+    int x = 0, y = 0;
+    Window child = 0;
+    if (!XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child)) return std::nullopt;
+    return ScreenPoint{x, y};
+}
+
+std::vector<Atom> atom_list(Display* display, Window window, Atom property) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, remaining = 0;
+    unsigned char* raw = nullptr;
+    const int status = XGetWindowProperty(display, window, property, 0, 64, False, XA_ATOM, &type, &format,
+                                          &count, &remaining, &raw);
+    XMemory<unsigned char> data(raw);
+    if (status != Success || type != XA_ATOM || format != 32) return {};
+    // Format-32 data comes as longs, whatever the size of a long.
+    const auto* atoms = reinterpret_cast<const Atom*>(data.get());
+    return {atoms, atoms + count};
+}
+
+bool has_input_shapes(Display* display) {
+    int event_base = 0, error_base = 0, major = 0, minor = 0;
+    if (!XShapeQueryExtension(display, &event_base, &error_base)) return false;
+    if (!XShapeQueryVersion(display, &major, &minor)) return false;
+    return major > 1 || (major == 1 && minor >= 1);
+}
+
+std::optional<int> xinput22_opcode(Display* display) {
+    int opcode = 0, event_base = 0, error_base = 0;
+    if (!XQueryExtension(display, "XInputExtension", &opcode, &event_base, &error_base)) return std::nullopt;
+    int major = 2, minor = 2;
+    if (XIQueryVersion(display, &major, &minor) != Success) return std::nullopt;
+    if (major < 2 || (major == 2 && minor < 2)) return std::nullopt;
+    return opcode;
+}
+
+}  // namespace vitrino::x11

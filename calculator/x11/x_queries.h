@@ -1,0 +1,38 @@
+// Plainly named wrappers, one per X request that the back end makes more than once or that
+// has a clumsy signature; each returns what it found, or an empty value when the request failed.
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <optional>
+#include <vector>
+
+#include "shell/geometry.h"
+
+namespace vitrino::x11 {
+
+// The pointer on the screen, from the root window: no grab, whatever window is under it.
+ScreenPoint root_pointer(Display* display, Window root);
+
+// The modifiers locked on the core keyboard (Caps Lock is LockMask), from Xkb.
+unsigned locked_modifiers(Display* display);
+
+// The modifier bit that Num Lock sets on this keyboard; 0 when it has none.
+unsigned num_lock_mask(Display* display);
+
+// The keysym on one shift level of a keycode, NoSymbol if none.
+KeySym keysym_at(Display* display, unsigned keycode, int level);
+
+// Where a window's top-left corner lies on the root window.
+std::optional<ScreenPoint> origin_on_root(Display* display, Window window);
+
+// An ATOM[] property, such as _NET_WM_STATE; empty when it is absent.
+std::vector<Atom> atom_list(Display* display, Window window, Atom property);
+
+// Whether the server has SHAPE 1.1, the first with input shapes.
+bool has_input_shapes(Display* display);
+
+// The XInput major opcode when the server speaks XInput 2.2 or later.
+std::optional<int> xinput22_opcode(Display* display);
+
+}  // namespace vitrino::x11
