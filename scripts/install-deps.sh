@@ -10,10 +10,15 @@ as_root() {
 packages=(
     # native engine, unit tests, benchmark
     cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev python3
+    # the native X11 calculator: Xlib, SHAPE, XInput 2, Xft and a bold sans font
+    libx11-dev libxext-dev libxi-dev libxft-dev libfontconfig-dev fonts-dejavu-core
     # the Windows programs
     g++-mingw-w64-i686
     # running them: 32-bit Wine on a virtual X display, driven and photographed
     wine wine64 wine32:i386 xvfb xdotool imagemagick x11-xserver-utils
+    # the native calculator's end-to-end tests: a window manager, xprop and xwininfo, and
+    # xcalc, the focused bystander and the yardstick of the footprint measurement
+    openbox x11-utils x11-apps
 )
 
 # 32-bit Windows programs need 32-bit Wine, which lives in the i386 architecture.
