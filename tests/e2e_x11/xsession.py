@@ -1,0 +1,212 @@
+"""One virtual X display with openbox, shared by the end-to-end tests of the native vitrino.
+
+The display starts once per run, on first use, with -noreset so that the root's backdrop
+colour survives the clients that come and go. Tests reach it through plain helpers: start the
+calculator, read its properties, move and click the pointer, hold keys, take a screenshot,
+and wait for a condition.
+"""
+import atexit
+import os
+import re
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+SCREEN_W, SCREEN_H = 1024, 768
+BACKDROP = (0x33, 0x66, 0xCC)  # the root window's colour, seen through the calculator
+CLIENT_X, CLIENT_Y = 4, 30     # the face's client area inside the window
+
+
+class Timeout(AssertionError):
+    pass
+
+
+def wait_until(predicate, timeout=10.0, interval=0.05, what="condition"):
+    """Polls predicate until it returns a truthy value; the machines are shared and slow at times."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Timeout(f"timed out after {timeout} s waiting for {what}")
+        time.sleep(interval)
+
+
+class Screenshot:
+    """A root-window screenshot held as raw RGB bytes, for pixel checks."""
+
+    def __init__(self, png_path):
+        self.path = png_path
+        self.raw = subprocess.run(["convert", png_path, "-depth", "8", "rgb:-"],
+                                  check=True, capture_output=True).stdout
+
+    def pixel(self, x, y):
+        i = (y * SCREEN_W + x) * 3
+        return tuple(self.raw[i:i + 3])
+
+
+class Vitrino:
+    """One running calculator, found by its _NET_WM_PID."""
+
+    def __init__(self, session, binary):
+        self.session = session
+        self.process = subprocess.Popen([binary], env=session.env,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        self.window = wait_until(self._find_window, what="the All_vitrino window")
+        wait_until(lambda: self.wm_state() == "Normal" and self.display_text() is not None,
+                   what="the calculator to be shown")
+
+    def _find_window(self):
+        out = self.session.output("xdotool", "search", "--pid", self.process.pid, "--name", "^All_vitrino$")
+        ids = out.split()
+        return int(ids[0]) if ids else None
+
+    def prop(self, name):
+        return self.session.prop(self.window, name)
+
+    def display_text(self):
+        match = re.search(r'= "(.*)"$', self.prop("_VITRINO_DISPLAY"))
+        return match.group(1) if match else None
+
+    def wm_state(self):
+        match = re.search(r"window state: (\w+)", self.prop("WM_STATE"))
+        return match.group(1) if match else None
+
+    def position(self):
+        return self.session.geometry(self.window)[:2]
+
+    def screen_point(self, client_x, client_y):
+        """Where a point of the face's client area lies on the screen."""
+        x, y = self.position()
+        return x + CLIENT_X + client_x, y + CLIENT_Y + client_y
+
+    def point_at(self, client_x, client_y):
+        self.session.move(*self.screen_point(client_x, client_y))
+
+    def click(self, client_x, client_y):
+        self.point_at(client_x, client_y)
+        self.session.xdotool("click", 1)
+
+    def wait_for_display(self, text, timeout=10.0):
+        wait_until(lambda: self.display_text() == text, timeout=timeout,
+                   what=f'display "{text}" (it shows "{self.display_text()}")')
+
+    def end(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        self.process.stderr.close()
+
+
+class XSession:
+    def __init__(self):
+        self.root = tempfile.mkdtemp(prefix="vitrino-x11-e2e-")
+        self.xvfb = self._start_xvfb()
+        self.env = dict(os.environ, DISPLAY=self.display, HOME=self.root)
+        self.env.pop("WAYLAND_DISPLAY", None)
+        subprocess.run(["xsetroot", "-solid", "#%02x%02x%02x" % BACKDROP], env=self.env, check=True)
+        self.openbox = subprocess.Popen(["openbox"], env=self.env,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_until(lambda: "window id" in self.prop("root", "_NET_SUPPORTING_WM_CHECK"),
+                   what="openbox to manage the display")
+        self.shots = 0
+
+    def _start_xvfb(self):
+        read_fd, write_fd = os.pipe()
+        proc = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{SCREEN_W}x{SCREEN_H}x24",
+             "-noreset", "-nolisten", "tcp"],
+            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        with os.fdopen(read_fd) as f:
+            number = f.readline().strip()
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        self.display = ":" + number
+        return proc
+
+    # --- X clients and queries ---------------------------------------------------------
+    def output(self, *args):
+        return subprocess.run([str(a) for a in args], env=self.env, capture_output=True, text=True).stdout
+
+    def xdotool(self, *args):
+        subprocess.run(["xdotool", *map(str, args)], env=self.env, check=True)
+
+    def prop(self, window, name):
+        where = ["-root"] if window == "root" else ["-id", str(window)]
+        return self.output("xprop", *where, name).strip()
+
+    def geometry(self, window):
+        """Left, top, width and height of a window on the screen."""
+        out = self.output("xwininfo", "-id", window)
+        value = lambda label: int(re.search(label + r":\s+(-?\d+)", out).group(1))
+        return (value("Absolute upper-left X"), value("Absolute upper-left Y"),
+                value("Width"), value("Height"))
+
+    def windows_named(self, name):
+        return [int(w) for w in self.output("xdotool", "search", "--name", name).split()]
+
+    def active_window(self):
+        out = self.output("xdotool", "getactivewindow").strip()
+        return int(out) if out else None
+
+    def window_under_pointer(self):
+        return int(re.search(r"window:(\d+)", self.output("xdotool", "getmouselocation")).group(1))
+
+    def root_window(self):
+        return int(re.search(r"Window id: (0x[0-9a-f]+)", self.output("xwininfo", "-root")).group(1), 16)
+
+    # --- pointer, keys, screen ------------------------------------------------------------
+    def move(self, x, y):
+        self.xdotool("mousemove", x, y)
+
+    def hold_key(self, key, seconds=0.15):
+        # A tap shorter than one polling tick is never reported; hold it across a tick.
+        self.xdotool("keydown", key)
+        time.sleep(seconds)
+        self.xdotool("keyup", key)
+
+    def screenshot(self, name="shot"):
+        self.shots += 1
+        path = os.path.join(artifact_dir(), f"{self.shots:02d}-{name}.png")
+        subprocess.run(["import", "-window", "root", path], env=self.env, check=True)
+        return Screenshot(path)
+
+    def close(self):
+        for proc in (self.openbox, self.xvfb):
+            proc.send_signal(signal.SIGTERM)
+            try:
+                proc.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                proc.kill()
+                proc.wait()
+        shutil.rmtree(self.root, ignore_errors=True)
+
+
+def artifact_dir():
+    path = os.environ.get("E2E_ARTIFACTS", os.path.abspath(os.path.join("e2e-artifacts", "x11")))
+    os.makedirs(path, exist_ok=True)
+    return path
+
+
+def binary():
+    return os.environ["E2E_VITRINO"]
+
+
+_session = None
+
+
+def session():
+    """The shared session, made on first use."""
+    global _session
+    if _session is None:
+        _session = XSession()
+        atexit.register(_session.close)
+    return _session
