@@ -17,6 +17,7 @@
 namespace vitrino::x11 {
 namespace {
 
+constexpr std::string_view caption = "Help instructions";
 constexpr int width = 312, height = 326;
 constexpr XRectangle label1{8, 8, 297, 105}, label2{8, 128, 297, 97}, command1{112, 288, 89, 25};
 
@@ -26,8 +27,8 @@ bool inside(const XRectangle& r, int x, int y) { return x >= r.x && x < r.x + r.
 
 constexpr std::pair<XRectangle, std::string_view> texts[] = {{label1, help_text_1}, {label2, help_text_2}};
 
-std::vector<std::string> lines_of(Display* display, XftFont* font, std::string_view text, int width) {
-    return wrap_words(text, width, [&](std::string_view line) { return text_width(display, font, line); });
+std::vector<std::string> lines_of(Display* display, XftFont* font, std::string_view text, int line_width) {
+    return wrap_words(text, line_width, [&](std::string_view line) { return text_width(display, font, line); });
 }
 
 // The labels do not grow, so the font shrinks until both texts fit in their boxes: 11 px,
@@ -62,9 +63,9 @@ HelpWindow::HelpWindow(Display* display, const Atoms& atoms, Palette& palette)
     text_.reset(XftDrawCreate(display, window_.get(), DefaultVisual(display, screen), DefaultColormap(display, screen)));
     gc_ = OwnedGc(display, XCreateGC(display, window_.get(), 0, nullptr));
 
-    XStoreName(display, window_.get(), "Help instructions");
+    XStoreName(display, window_.get(), std::string(caption).c_str());
     XChangeProperty(display, window_.get(), atoms.net_wm_name, atoms.utf8_string, 8, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>("Help instructions"), 17);
+                    reinterpret_cast<const unsigned char*>(caption.data()), static_cast<int>(caption.size()));
     char name[] = "vitrino", class_name[] = "Vitrino";
     XClassHint class_hint{name, class_name};
     XSetClassHint(display, window_.get(), &class_hint);

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <csignal>
 #include <thread>
+#include <utility>
 
 #include "x11/x_queries.h"
 
@@ -168,9 +169,13 @@ void Shell::on_button_release(XEvent& event) {
 }
 
 void Shell::on_motion(XEvent& event) {
-    // Only the latest position matters; older ones would move the window in steps it has
-    // already made.
-    while (XCheckTypedWindowEvent(display_, main_.get(), MotionNotify, &event)) {
+    // Of a run of movements only the last matters. The run ends at any other event: a
+    // movement after the button's release must not be seen before the release.
+    XEvent next{};
+    while (XPending(display_) > 0) {
+        XPeekEvent(display_, &next);
+        if (next.type != MotionNotify || next.xmotion.window != main_.get()) break;
+        XNextEvent(display_, &event);
     }
     const XMotionEvent& e = event.xmotion;
     if (e.window != main_.get()) return;

@@ -52,6 +52,7 @@ def main():
     try:
         time.sleep(3)  # start-up is not idling
         start = {name: cpu_seconds(p.pid) for name, p in procs.items()}
+        rss_before = {name: resident_kib(p.pid) for name, p in procs.items()}
         t0 = time.monotonic()
         time.sleep(args.seconds)
         elapsed = time.monotonic() - t0
@@ -59,15 +60,16 @@ def main():
         for name, p in procs.items():
             cpu = (cpu_seconds(p.pid) - start[name]) / elapsed * 100
             path = vitrino if name == "vitrino" else xcalc
-            rows.append((name, cpu, resident_kib(p.pid), os.path.getsize(path), stripped_size(path)))
+            rows.append((name, cpu, rss_before[name], resident_kib(p.pid), os.path.getsize(path), stripped_size(path)))
     finally:
         for p in procs.values():
             p.terminate()
             p.wait()
     print(f"idle over {elapsed:.0f} s on Xvfb {x.display}")
-    print(f"{'program':<10}{'CPU %':>8}{'RSS KiB':>10}{'binary B':>12}{'stripped B':>12}")
-    for name, cpu, rss, size, stripped in rows:
-        print(f"{name:<10}{cpu:>8.2f}{rss:>10}{size:>12}{stripped:>12}")
+    # RSS at the start and at the end of the idle time: a leak per tick would show as growth.
+    print(f"{'program':<10}{'CPU %':>8}{'RSS KiB':>16}{'binary B':>12}{'stripped B':>12}")
+    for name, cpu, rss_start, rss_end, size, stripped in rows:
+        print(f"{name:<10}{cpu:>8.2f}{f'{rss_start} -> {rss_end}':>16}{size:>12}{stripped:>12}")
 
 
 if __name__ == "__main__":
