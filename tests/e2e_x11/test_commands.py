@@ -45,10 +45,7 @@ class MinimiseTest(CalculatorTest):
         self.x.xdotool("windowactivate", self.calc.window)
         xsession.wait_until(lambda: self.calc.wm_state() == "Normal", what="the window to come back")
         self.assertIn("_NET_WM_STATE_ABOVE", self.calc.prop("_NET_WM_STATE"))
-        shot = xsession.wait_until(
-            lambda: (lambda s: s if s.pixel(*self.calc.screen_point(32, 100)) == (0, 0, 0) else None)(
-                self.x.screenshot("restored")),
-            what="the face to be drawn again")
+        shot = self.calc.drawn_screenshot("restored")
         self.assertEqual(shot.pixel(*self.calc.screen_point(40, 90)), xsession.BACKDROP)
 
 

@@ -4,7 +4,7 @@ import xsession
 from base import CalculatorTest
 
 BLACK, GREEN, WHITE = (0, 0, 0), (0, 255, 0), (255, 255, 255)
-TITLE_BLUE, CLOSE_RED = (128, 128, 255), (255, 128, 128)
+TITLE_BLUE, CLOSE_RED = xsession.TITLE_BLUE, (255, 128, 128)
 
 # Points of the client area (pixels) and what the screen shows there.
 FACE_POINTS = [
@@ -34,7 +34,7 @@ class FaceTest(CalculatorTest):
         self.assertEqual(self.calc.display_text(), "0")
 
     def test_shape_is_the_face(self):
-        shot = self.x.screenshot("face")
+        shot = self.calc.drawn_screenshot("face")
         for what, (cx, cy), colour in FACE_POINTS:
             with self.subTest(what):
                 self.assertEqual(shot.pixel(*self.calc.screen_point(cx, cy)), colour)

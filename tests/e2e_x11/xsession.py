@@ -17,6 +17,7 @@ import time
 SCREEN_W, SCREEN_H = 1024, 768
 BACKDROP = (0x33, 0x66, 0xCC)  # the root window's colour, seen through the calculator
 CLIENT_X, CLIENT_Y = 4, 30     # the face's client area inside the window
+TITLE_BLUE = (128, 128, 255)
 
 
 class Timeout(AssertionError):
@@ -93,6 +94,13 @@ class Vitrino:
     def wait_for_display(self, text, timeout=10.0):
         wait_until(lambda: self.display_text() == text, timeout=timeout,
                    what=f'display "{text}" (it shows "{self.display_text()}")')
+
+    def drawn_screenshot(self, name):
+        """A screenshot once the face is on the screen: the window is mapped before its first
+        expose has been answered, which takes up to a polling tick."""
+        title_bar = self.screen_point(250, 18)
+        return wait_until(lambda: (lambda shot: shot if shot.pixel(*title_bar) == TITLE_BLUE else None)(
+            self.session.screenshot(name)), what="the face to be drawn")
 
     def end(self):
         if self.process.poll() is None:
