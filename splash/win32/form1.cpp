@@ -74,7 +74,9 @@ LRESULT Form1::handle(UINT message, WPARAM wparam, LPARAM lparam) {
 void Form1::Timer1_tick() {
     const TickChange change = timeline_.tick();
     if (change.new_frame != 0) {
-        Picture1.show(frames_.frame(change.new_frame));
+        // The timeline steps through the frames in order, so the one on display is always
+        // the frame before the new one.
+        Picture1.show(frames_.frame(change.new_frame), frames_.changed_area(change.new_frame));
     }
     if (change.show_label) {
         Label1.show();

@@ -7,6 +7,9 @@
 
 #include <wincodec.h>
 
+#include <algorithm>
+#include <cstdint>
+
 namespace splash {
 
 namespace {
@@ -70,6 +73,40 @@ Bitmap decode_jpeg(IWICImagingFactory* factory, ResourceBytes bytes) {
     return bitmap;
 }
 
+// Larger than any frame: invalidating it repaints all of the picture.
+constexpr RECT whole_frame = {0, 0, 0x7fff, 0x7fff};
+
+// The bounding box of the pixels that differ between two 32-bit DIB sections; the frames
+// mostly change in a small area (a stroke, a letter), so most steps repaint a little.
+RECT difference(HBITMAP before, HBITMAP after) {
+    DIBSECTION a{};
+    DIBSECTION b{};
+    if (before == nullptr || after == nullptr || GetObjectW(before, sizeof a, &a) != sizeof a ||
+        GetObjectW(after, sizeof b, &b) != sizeof b || a.dsBm.bmBits == nullptr || b.dsBm.bmBits == nullptr ||
+        a.dsBm.bmWidth != b.dsBm.bmWidth || a.dsBm.bmHeight != b.dsBm.bmHeight) {
+        return whole_frame;
+    }
+    const LONG width = a.dsBm.bmWidth;
+    const LONG height = a.dsBm.bmHeight;
+    RECT box = {width, height, 0, 0};
+    for (LONG y = 0; y < height; ++y) {
+        const auto* row_a = reinterpret_cast<const std::uint32_t*>(static_cast<const BYTE*>(a.dsBm.bmBits) +
+                                                                  y * a.dsBm.bmWidthBytes);
+        const auto* row_b = reinterpret_cast<const std::uint32_t*>(static_cast<const BYTE*>(b.dsBm.bmBits) +
+                                                                  y * b.dsBm.bmWidthBytes);
+        for (LONG x = 0; x < width; ++x) {
+            if (row_a[x] != row_b[x]) {
+                box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+                       std::max(box.bottom, y + 1)};
+            }
+        }
+    }
+    if (box.left >= box.right) {
+        return {};
+    }
+    return box;
+}
+
 }  // namespace
 
 FrameStore::FrameStore(HINSTANCE instance) {
@@ -80,6 +117,9 @@ FrameStore::FrameStore(HINSTANCE instance) {
     for (int number = 1; number <= frame_count; ++number) {
         frames_[number - 1] = decode_jpeg(factory.get(), find_rcdata(instance, frame_resource_base + number));
     }
+    for (int number = 2; number <= frame_count; ++number) {
+        changed_[number - 1] = difference(frames_[number - 2].get(), frames_[number - 1].get());
+    }
 }
 
 HBITMAP FrameStore::frame(int number) const {
@@ -87,6 +127,13 @@ HBITMAP FrameStore::frame(int number) const {
         return nullptr;
     }
     return frames_[number - 1].get();
+}
+
+RECT FrameStore::changed_area(int number) const {
+    if (number < 2 || number > frame_count) {
+        return whole_frame;
+    }
+    return changed_[number - 1];
 }
 
 }  // namespace splash

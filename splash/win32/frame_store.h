@@ -20,8 +20,14 @@ public:
     // Frame 1 to frame_count, or nullptr for a number out of range or an empty frame.
     HBITMAP frame(int number) const;
 
+    // Where frame `number` differs from the frame before it, in frame coordinates: the only
+    // part of the screen to repaint when the animation steps to it. Empty when they are the
+    // same; the whole frame when either did not decode.
+    RECT changed_area(int number) const;
+
 private:
     std::array<Bitmap, frame_count> frames_;
+    std::array<RECT, frame_count> changed_{};
 };
 
 }  // namespace splash

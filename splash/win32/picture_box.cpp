@@ -29,12 +29,11 @@ bool PictureBox::create(HWND parent, int x, int y, int width, int height, HBITMA
     return hwnd_ != nullptr;
 }
 
-void PictureBox::show(HBITMAP frame) {
-    if (frame == frame_) {
-        return;
-    }
+void PictureBox::show(HBITMAP frame, const RECT& changed) {
     frame_ = frame;
-    InvalidateRect(hwnd_, nullptr, FALSE);
+    if (!IsRectEmpty(&changed)) {
+        InvalidateRect(hwnd_, &changed, FALSE);
+    }
 }
 
 LRESULT PictureBox::handle(UINT message, WPARAM wparam, LPARAM lparam) {

@@ -20,8 +20,9 @@ public:
     // size less the border on each side. The bitmap must outlive the window.
     bool create(HWND parent, int x, int y, int width, int height, HBITMAP first_frame);
 
-    // Puts another frame on display; only the inner area is repainted.
-    void show(HBITMAP frame);
+    // Puts another frame on display, repainting only `changed`, the part of the inner area
+    // where it differs from the frame it replaces.
+    void show(HBITMAP frame, const RECT& changed);
 
     HWND hwnd() const { return hwnd_; }
 
