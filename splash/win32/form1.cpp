@@ -34,20 +34,18 @@ Form1::~Form1() {
     }
 }
 
-bool Form1::open(HINSTANCE instance) {
+bool Form1::open(HINSTANCE instance, int show_command) {
     register_window_class<Form1>(instance, class_name, LoadCursorW(nullptr, IDC_ARROW));
-    const RECT place = centred_on_screen();
-    CreateWindowExW(ex_style, class_name, caption, style, place.left, place.top, place.right - place.left,
-                    place.bottom - place.top, nullptr, nullptr, instance, this);
+    place_ = centred_on_screen();
+    CreateWindowExW(ex_style, class_name, caption, style, place_.left, place_.top, place_.right - place_.left,
+                    place_.bottom - place_.top, nullptr, nullptr, instance, this);
     if (hwnd_ == nullptr ||
         !Picture1.create(hwnd_, 0, 0, client_width, client_height, frames_.frame(1)) ||
         !Label1.create(Picture1.hwnd(), label_box.left, label_box.top, label_box.right - label_box.left,
                        label_box.bottom - label_box.top, L"Click here to continue", [this] { Label1_click(); })) {
         return false;
     }
-    // Shown as it is whatever show command the program was started with: a fixed-size
-    // splash is never to open maximised or minimised.
-    ShowWindow(hwnd_, SW_SHOW);
+    ShowWindow(hwnd_, show_command);
     UpdateWindow(hwnd_);
     Timer1.start(hwnd_);
     return true;
@@ -60,6 +58,14 @@ LRESULT Form1::handle(UINT message, WPARAM wparam, LPARAM lparam) {
             Timer1_tick();
         }
         return 0;
+    case WM_GETMINMAXINFO: {
+        // Started maximised (say, from a shortcut set to "Maximized"), the splash keeps its
+        // size and place: the frames are drawn for exactly this window.
+        auto* limits = reinterpret_cast<MINMAXINFO*>(lparam);
+        limits->ptMaxPosition = {place_.left, place_.top};
+        limits->ptMaxSize = {place_.right - place_.left, place_.bottom - place_.top};
+        return 0;
+    }
     case WM_ERASEBKGND:
         return 1;  // Picture1 covers the whole client area
     case WM_DESTROY:

@@ -20,8 +20,9 @@ public:
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;
 
-    // Creates the window with its controls, shows it and starts Timer1.
-    bool open(HINSTANCE instance);
+    // Creates the window with its controls, shows it with the show command the program was
+    // started with and starts Timer1.
+    bool open(HINSTANCE instance, int show_command);
 
 private:
     template <typename Owner>
@@ -32,6 +33,7 @@ private:
 
     const FrameStore& frames_;
     HWND hwnd_ = nullptr;
+    RECT place_{};
     PictureBox Picture1;
     ClickLabel Label1;
     Timer Timer1{1, 200};

@@ -7,11 +7,11 @@
 
 #include <windows.h>
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show_command) {
     splash::ComApartment apartment;
     const splash::FrameStore frames(instance);
     splash::Form1 form(frames);
-    if (!form.open(instance)) {
+    if (!form.open(instance, show_command)) {
         return 1;
     }
     MSG message;
