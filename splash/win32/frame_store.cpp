@@ -3,7 +3,6 @@
 #include "frame_store.h"
 
 #include "com.h"
-#include "resource_ids.h"
 
 #include <wincodec.h>
 
@@ -13,6 +12,9 @@
 namespace splash {
 
 namespace {
+
+// Frame N is the RCDATA resource frame_resource_base + N of prelude.rc.
+constexpr int frame_resource_base = 100;
 
 struct ResourceBytes {
     const BYTE* data = nullptr;
