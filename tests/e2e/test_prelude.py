@@ -10,6 +10,7 @@ import subprocess
 import tempfile
 import time
 import unittest
+import xml.etree.ElementTree as ElementTree
 
 import winebox
 
@@ -139,6 +140,19 @@ class Splash:
 
 
 class PreludeTest(unittest.TestCase):
+
+    def test_embedded_manifest_is_well_formed_and_asks_for_no_elevation(self):
+        # Windows refuses to start a program whose manifest does not parse (Wine does not
+        # mind), and without a requested level a program described as "Setup" is taken for an
+        # installer and prompts for elevation.
+        with open(os.path.join(winebox.build_dir(), "prelude.exe"), "rb") as f:
+            exe = f.read()
+        start = exe.find(b"<?xml")
+        end = exe.find(b"</assembly>", start)
+        self.assertTrue(0 <= start < end, "no manifest in prelude.exe")
+        root = ElementTree.fromstring(exe[start:end + len(b"</assembly>")])
+        levels = [e.get("level") for e in root.iter("{urn:schemas-microsoft-com:asm.v3}requestedExecutionLevel")]
+        self.assertEqual(levels, ["asInvoker"])
 
     def test_borderless_centred_window_plays_frames_then_shows_label_and_a_click_ends_it(self):
         splash = Splash(self)
