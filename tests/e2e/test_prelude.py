@@ -166,6 +166,7 @@ class PreludeTest(unittest.TestCase):
             self.assertEqual(shot.pixel(x, y), (0x1E, 0x2A, 0x44), "border pixel %d,%d" % (x, y))
 
         samples = []  # (seconds since the window opened, frame, how far from the reference, label shown)
+        pictures_due = [3.0, 5.5]  # mid-animation screenshots kept for a look
         while True:
             picture = inner_area()
             t = splash.seconds()
@@ -173,8 +174,8 @@ class PreludeTest(unittest.TestCase):
             samples.append((t, frame, off, label_shown(picture)))
             if samples[-1][3] or t > LABEL_TICK * TICK + 10:
                 break
-            if len(samples) in (15, 60):
-                splash.box.screenshot("prelude-%d" % len(samples))
+            if pictures_due and t > pictures_due[0]:
+                splash.box.screenshot("prelude-%.1fs" % pictures_due.pop(0))
         splash.box.screenshot("prelude-label")
         report = "\n".join("%5.2f s: frame %2d (off by %.1f)%s" % (t, f, d, " label" if l else "")
                            for t, f, d, l in samples)
