@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The whole test run: installs what is missing, builds both presets, runs the unit tests,
-# the replay golden tests and the end-to-end tests of the Windows programs under Wine.
+# The whole test run: installs what is missing, builds every preset, and runs the unit and
+# replay tests (also under AddressSanitizer and UndefinedBehaviorSanitizer), a short fuzzing
+# round, and the end-to-end tests of the Windows programs under Wine.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -10,6 +11,12 @@ jobs=$(nproc)
 cmake --preset linux
 cmake --build --preset linux -j "$jobs"
 ctest --preset linux -j "$jobs"
+
+cmake --preset linux-asan
+cmake --build --preset linux-asan -j "$jobs"
+ctest --preset linux-asan -j "$jobs"
+
+scripts/fuzz.sh 30
 
 cmake --preset win32
 cmake --build --preset win32 -j "$jobs"

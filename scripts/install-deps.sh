@@ -10,6 +10,8 @@ as_root() {
 packages=(
     # native engine, unit tests, benchmark
     cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev python3
+    # sanitizer and fuzzing builds
+    clang libclang-rt-dev
     # the Windows programs
     g++-mingw-w64-i686
     # running them: 32-bit Wine on a virtual X display, driven and photographed

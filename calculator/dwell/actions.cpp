@@ -66,8 +66,10 @@ void All_vitrino::enter_digit_or_reset() {
     const std::string& display = face_.display();
     if (!display.empty() && code >= 0 && code < 10) {
         const std::string digit(1, static_cast<char>('0' + code));
-        const auto number = text_to_number(display);
-        if (!number || (*number == 0 && display.size() < 2)) {
+        // A digit replaces a lone "0", and a text that is no number at all ("1E-" left by
+        // backspace). A number too long for a double is still a number: the digit joins it.
+        const bool lone_zero = display.size() < 2 && text_to_number(display) == 0.0;
+        if (lone_zero || !is_number_text(display)) {
             face_.set_display(digit);
         } else {
             face_.set_display(display + digit);

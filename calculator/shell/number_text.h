@@ -14,6 +14,9 @@ namespace vitrino {
 // the double range gives no number; one too small for it reads as 0.
 std::optional<double> text_to_number(std::string_view text);
 
+// Whether the text has the form of a number, whatever its magnitude.
+bool is_number_text(std::string_view text);
+
 // Writes a finite number rounded to 15 significant digits, with no trailing zeros and no
 // leading blank. Magnitudes from 1E-04 up to below 1E+15 are written plainly (0.0001,
 // 123456789012345); smaller and larger ones with an exponent of at least two digits

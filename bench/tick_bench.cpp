@@ -1,0 +1,37 @@
+// Cost of the calculator's polling tick on a fake platform: the engine's share of every
+// 50 ms pass, without the window system's.
+#include <benchmark/benchmark.h>
+
+#include "replay/session.h"
+
+namespace vitrino {
+namespace {
+
+// The pointer rests on a key: hit tests light it, the dwell counts and fires every 16 ticks.
+void BM_TickRestingOnAKey(benchmark::State& state) {
+    ReplaySession session;
+    session.move_to(25, 100);
+    for (auto _ : state) session.tick();
+    benchmark::DoNotOptimize(session.calculator().display());
+}
+BENCHMARK(BM_TickRestingOnAKey);
+
+// The pointer is away from the face: the common idle case.
+void BM_TickIdle(benchmark::State& state) {
+    ReplaySession session;
+    session.move_to(-100, -100);
+    for (auto _ : state) session.tick();
+}
+BENCHMARK(BM_TickIdle);
+
+// The keyboard poll alone, finding no key: 86 key-state reads.
+void BM_KeyboardPollIdle(benchmark::State& state) {
+    ReplaySession session;
+    for (auto _ : state) session.calculator().keytest();
+}
+BENCHMARK(BM_KeyboardPollIdle);
+
+}  // namespace
+}  // namespace vitrino
+
+BENCHMARK_MAIN();

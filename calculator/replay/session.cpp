@@ -1,0 +1,134 @@
+// Replay commands on the engine.
+#include "replay/session.h"
+
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+#include "keyboard/keymap.h"
+#include "replay/us_layout.h"
+#include "shell/number_text.h"
+
+namespace vitrino {
+namespace {
+
+constexpr long long max_ticks = 100'000'000;
+constexpr double max_offset = 2'000'000'000.0;  // keeps the screen position in 32 bits
+
+std::vector<std::string_view> words(std::string_view text, std::size_t count) {
+    std::vector<std::string_view> list;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && text[i] == ' ') ++i;
+        std::size_t j = i;
+        while (j < text.size() && text[j] != ' ') ++j;
+        if (j > i) list.push_back(text.substr(i, j - i));
+        i = j;
+    }
+    if (list.size() != count) {
+        throw ReplayError("expected " + std::to_string(count) + " arguments, got " + std::to_string(list.size()));
+    }
+    return list;
+}
+
+long long whole_number(std::string_view word, const char* what) {
+    long long value = 0;
+    auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (ec != std::errc() || ptr != word.data() + word.size()) {
+        throw ReplayError("malformed " + std::string(what) + " '" + std::string(word) + "'");
+    }
+    return value;
+}
+
+long long ticks(std::string_view word) {
+    const long long count = whole_number(word, "tick count");
+    if (count < 0 || count > max_ticks) throw ReplayError("tick count out of range: " + std::string(word));
+    return count;
+}
+
+double offset(std::string_view word) {
+    const auto value = text_to_number(word);
+    if (!value) throw ReplayError("malformed number '" + std::string(word) + "'");
+    if (std::fabs(*value) > max_offset) throw ReplayError("offset out of range: " + std::string(word));
+    return *value;
+}
+
+}  // namespace
+
+ReplaySession::ReplaySession() {
+    calculator_.set_initial_state();
+    calculator_.inEffect = 2;
+    calculator_.changeFormEffect(calculator_.inEffect);
+    calculator_.on_top_enabled = true;
+    move_to(-100, -100);
+}
+
+void ReplaySession::run_command(std::string_view line) {
+    const std::size_t space = line.find(' ');
+    const std::string_view command = line.substr(0, space);
+    const std::string_view rest = space == std::string_view::npos ? "" : line.substr(space + 1);
+    if (command == "type") {
+        type(rest);
+    } else if (command == "hover") {
+        const auto args = words(rest, 2);
+        const long long code = whole_number(args[0], "key code");
+        if (code < 0 || code >= key_count) throw ReplayError("no key has the code " + std::string(args[0]));
+        const long long count = ticks(args[1]);
+        const HoverRect& r = key_spec(static_cast<KeyCode>(code)).hover;
+        move_to(std::floor((r.h_low + r.h_high) / 2), std::floor((r.v_low + r.v_high) / 2));
+        rest_for(count);
+    } else if (command == "point") {
+        const auto args = words(rest, 3);
+        const double h = offset(args[0]), v = offset(args[1]);
+        const long long count = ticks(args[2]);
+        move_to(h, v);
+        rest_for(count);
+    } else if (command == "caps") {
+        if (rest != "on" && rest != "off") throw ReplayError("caps takes on or off, not '" + std::string(rest) + "'");
+        platform_.caps_lock = rest == "on";
+    } else {
+        throw ReplayError("unknown command '" + std::string(command) + "'");
+    }
+}
+
+std::string ReplaySession::status() const {
+    return "display=" + calculator_.display() + " lit=" + std::to_string(lit_);
+}
+
+// The pointer stands on whole screen pixels; a fractional offset comes from a window whose
+// position in twips is not a multiple of 15, as a real window can have.
+void ReplaySession::move_to(double h, double v) {
+    const double whole_h = std::floor(h), whole_v = std::floor(v);
+    platform_.pointer = {static_cast<std::int32_t>(whole_h) + 35, static_cast<std::int32_t>(whole_v) + 45};
+    platform_.frame.left_twips = static_cast<float>((whole_h - h) * 15);
+    platform_.frame.top_twips = static_cast<float>((whole_v - v) * 15);
+}
+
+void ReplaySession::tick() {
+    calculator_.mousemotion();
+    lit_ = calculator_.face().lit_key();
+}
+
+void ReplaySession::rest_for(long long count) {
+    for (long long i = 0; i < count; ++i) tick();
+}
+
+void ReplaySession::type(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        UsKey key{};
+        if (text[i] == '\\' && i + 1 < text.size() && (text[i + 1] == 'n' || text[i + 1] == 'b')) {
+            key = {text[++i] == 'n' ? vk::enter : vk::backspace, false};
+        } else if (auto found = us_key_for(text[i])) {
+            key = *found;
+        } else {
+            throw ReplayError("no key of the US layout types '" + std::string(1, text[i]) + "'");
+        }
+        if (key.shift) platform_.press(vk::shift);
+        platform_.press(key.virtual_key);
+        tick();
+        platform_.release_all();
+        tick();
+    }
+}
+
+}  // namespace vitrino

@@ -1,0 +1,45 @@
+// One replay: the engine on a fake platform, moved by replay commands. The replay tool runs
+// scripts through it and the unit tests drive the engine with the same commands.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "replay/fake_platform.h"
+#include "shell/all_vitrino.h"
+
+namespace vitrino {
+
+// A command that cannot run: unknown, or with a malformed argument.
+struct ReplayError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class ReplaySession {
+public:
+    ReplaySession();
+
+    // Runs one command line (see script.h); throws ReplayError.
+    void run_command(std::string_view line);
+    // "display=TEXT lit=CODE"
+    std::string status() const;
+
+    // One tick with the pointer and keys as they stand.
+    void tick();
+    // Moves the pointer to offsets (h, v) from the face's reference point.
+    void move_to(double h, double v);
+    void rest_for(long long ticks);
+    void type(std::string_view text);
+
+    All_vitrino& calculator() { return calculator_; }
+    FakePlatform& platform() { return platform_; }
+    KeyCode lit() const { return lit_; }
+
+private:
+    FakePlatform platform_;
+    All_vitrino calculator_{platform_};
+    KeyCode lit_ = no_key;
+};
+
+}  // namespace vitrino
