@@ -1,4 +1,5 @@
 // The help window: its controls, and the "close" button that restores the calculator.
+// Built as a plain window with child controls, so that the program keeps its one message loop.
 #include "win32/help_window.h"
 
 namespace vitrino::win32 {

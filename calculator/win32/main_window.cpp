@@ -1,4 +1,5 @@
 // The main window: creation, the load handler's steps, painting, and the title-bar commands.
+// Its pointer events reach only the face's rectangles: the region cuts away everything else.
 #include "win32/main_window.h"
 
 #include <windowsx.h>
