@@ -302,6 +302,12 @@ class TypingTest(CalculatorTest):
         self.helpers.append(self.box.start("notepad"))
         self.focus("Notepad")
         self.run_sums()
+        # Minimising does not pause the polling loop: typing still reaches the calculator.
+        probe("minimize")
+        winebox.wait_until(lambda: probe("window").flag("iconic"), timeout=5, what="minimised")
+        self.focus("Notepad")
+        self.type_keys(["c", "4", "2"])
+        self.wait_for_display("42")
 
 
 class TitleBarTest(CalculatorTest):
