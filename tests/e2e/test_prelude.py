@@ -131,7 +131,11 @@ class Splash:
 
     def click_label(self):
         x, y, w, h = LABEL
-        self.box.move(LEFT + BORDER + x + w // 2, TOP + BORDER + y + h // 2)
+        centre = (LEFT + BORDER + x + w // 2, TOP + BORDER + y + h // 2)
+        # Arrive with a real movement: a pointer that already rests there (the previous
+        # test's click) gives the new window no motion before the press.
+        self.box.move(centre[0] - 3, centre[1])
+        self.box.move(*centre)
         self.box.xdotool("click", "1")
 
     def wait_for_exit(self):
