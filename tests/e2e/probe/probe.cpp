@@ -11,9 +11,11 @@
 //   probe maximize         asks the calculator to maximise and reports when it is normal again
 //   probe restore | minimize | close   ShowWindow SW_RESTORE, SW_MINIMIZE, or WM_CLOSE
 //   probe watch SECONDS    prints the display text each time it changes, for SECONDS seconds
+//   probe resources        the calculator process's GDI and USER object counts and memory
 //
 // Exit status 0, or 3 when the window asked about is not there (after "found 0").
 #include <windows.h>
+#include <psapi.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -236,12 +238,35 @@ int watch(double seconds) {
     return 0;
 }
 
+// What the calculator process holds, for the soak test. Wine answers the object counts with
+// 0 (it does not keep them); the memory figures are real.
+int show_resources() {
+    HWND window = find(calculator_caption);
+    if (!window) return not_found;
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, pid);
+    if (!process) return not_found;
+    line("gdi_objects", static_cast<long>(GetGuiResources(process, GR_GDIOBJECTS)));
+    line("user_objects", static_cast<long>(GetGuiResources(process, GR_USEROBJECTS)));
+    PROCESS_MEMORY_COUNTERS memory{};
+    memory.cb = sizeof memory;
+    if (GetProcessMemoryInfo(process, &memory, sizeof memory)) {
+        line("working_set", static_cast<long>(memory.WorkingSetSize));
+        line("private_bytes", static_cast<long>(memory.PagefileUsage));
+    }
+    DWORD handles = 0;
+    if (GetProcessHandleCount(process, &handles)) line("handles", static_cast<long>(handles));
+    CloseHandle(process);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: probe window|display|region|expected-region|windows|help|maximize|restore|"
-                             "minimize|close|watch SECONDS\n");
+                             "minimize|close|watch SECONDS|resources\n");
         return 2;
     }
     const std::string command = argv[1];
@@ -256,6 +281,7 @@ int main(int argc, char** argv) {
     if (command == "minimize") return show_command(SW_MINIMIZE);
     if (command == "close") return close_calculator();
     if (command == "watch" && argc > 2) return watch(std::atof(argv[2]));
+    if (command == "resources") return show_resources();
     std::fprintf(stderr, "probe: unknown command %s\n", command.c_str());
     return 2;
 }
