@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The whole test run: installs what is missing, builds both presets, runs the unit tests,
-# the replay golden tests, the end-to-end tests of the native X11 calculator under Xvfb and
-# openbox, and the end-to-end tests of the Windows programs under Wine.
+# The whole test run: installs what is missing, builds every preset, and runs the unit and
+# replay tests (also under AddressSanitizer and UndefinedBehaviorSanitizer), the end-to-end
+# tests of the native X11 calculator under Xvfb and openbox, a short fuzzing round, and the
+# end-to-end tests of the Windows programs under Wine.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -12,6 +13,12 @@ cmake --preset linux
 cmake --build --preset linux -j "$jobs"
 ctest --preset linux -j "$jobs"
 python3 tests/e2e_x11/run.py --build build/linux
+
+cmake --preset linux-asan
+cmake --build --preset linux-asan -j "$jobs"
+ctest --preset linux-asan -j "$jobs"
+
+scripts/fuzz.sh 30
 
 cmake --preset win32
 cmake --build --preset win32 -j "$jobs"

@@ -12,6 +12,8 @@ packages=(
     cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev python3
     # the native X11 calculator: Xlib, SHAPE, XInput 2, Xft and a bold sans font
     libx11-dev libxext-dev libxi-dev libxft-dev libfontconfig-dev fonts-dejavu-core
+    # sanitizer and fuzzing builds
+    clang libclang-rt-dev
     # the Windows programs
     g++-mingw-w64-i686
     # running them: 32-bit Wine on a virtual X display, driven and photographed

@@ -5,21 +5,33 @@
 namespace vitrino {
 namespace {
 
-// The hit tests in the order the tick runs them; a later hit would win, but the hover
-// rectangles are disjoint.
-constexpr void (All_vitrino::*hit_tests[key_count])() = {
-    &All_vitrino::check_button0,        &All_vitrino::check_button1,        &All_vitrino::check_button2,
-    &All_vitrino::check_button3,        &All_vitrino::check_button4,        &All_vitrino::check_button5,
-    &All_vitrino::check_button6,        &All_vitrino::check_button7,        &All_vitrino::check_button8,
-    &All_vitrino::check_button9,        &All_vitrino::check_buttonadd,      &All_vitrino::check_buttonsubtract,
-    &All_vitrino::check_buttondivide,   &All_vitrino::check_buttonmultiply, &All_vitrino::check_button_back,
-    &All_vitrino::check_buttonequal,    &All_vitrino::check_buttonclear,    &All_vitrino::check_button_decimal,
-    &All_vitrino::percent,
+// The hit tests in the order the tick runs them, each with its key's code; a later hit would
+// win, but the hover rectangles are disjoint.
+struct HitTest {
+    void (All_vitrino::*routine)();
+    KeyCode code;
 };
-// Key code of each hit test above.
-constexpr KeyCode hit_codes[key_count] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, key_add, key_subtract, key_divide,
-                                          key_multiply, key_backspace, key_equals, key_clear, key_decimal,
-                                          key_percent};
+const HitTest hit_tests[key_count] = {
+    {&All_vitrino::check_button0, 0},
+    {&All_vitrino::check_button1, 1},
+    {&All_vitrino::check_button2, 2},
+    {&All_vitrino::check_button3, 3},
+    {&All_vitrino::check_button4, 4},
+    {&All_vitrino::check_button5, 5},
+    {&All_vitrino::check_button6, 6},
+    {&All_vitrino::check_button7, 7},
+    {&All_vitrino::check_button8, 8},
+    {&All_vitrino::check_button9, 9},
+    {&All_vitrino::check_buttonadd, key_add},
+    {&All_vitrino::check_buttonsubtract, key_subtract},
+    {&All_vitrino::check_buttondivide, key_divide},
+    {&All_vitrino::check_buttonmultiply, key_multiply},
+    {&All_vitrino::check_button_back, key_backspace},
+    {&All_vitrino::check_buttonequal, key_equals},
+    {&All_vitrino::check_buttonclear, key_clear},
+    {&All_vitrino::check_button_decimal, key_decimal},
+    {&All_vitrino::percent, key_percent},
+};
 
 }  // namespace
 
@@ -35,9 +47,9 @@ void All_vitrino::mousemotion() {
     memmousex = pointer.x;
     memmousey = pointer.y;
 
-    for (int i = 0; i < key_count; ++i) {
-        (this->*hit_tests[i])();
-        if (button_test.number_or_zero() == 1) buttonpush = hit_codes[i];
+    for (const HitTest& test : hit_tests) {
+        (this->*test.routine)();
+        if (button_test.number_or_zero() == 1) buttonpush = test.code;
     }
 
     keytest();

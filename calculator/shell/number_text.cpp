@@ -8,6 +8,9 @@
 namespace vitrino {
 namespace {
 
+// Above this, 15-digit rounding gives 1.79769313486232E+308, which is beyond the range.
+constexpr double largest_rounding_down = 1.797693134862315e308;
+
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
@@ -100,6 +103,9 @@ std::string number_to_text(double value) {
     std::string digits;
     digits += scientific[0];
     digits += scientific.substr(2, e - 2);
+    // The very largest doubles would round up past the double range and no longer read
+    // back as a number; cut them down to 15 digits instead.
+    if (std::fabs(value) > largest_rounding_down) digits = "179769313486231";
     const int exponent = std::atoi(std::string(scientific.substr(e + 1)).c_str());
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 

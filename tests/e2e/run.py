@@ -25,8 +25,10 @@ def main():
         loader.testNamePatterns = [f"*{p}*" for p in args.pattern]
     suite = loader.discover(here, pattern="test_*.py", top_level_dir=here)
     result = unittest.TextTestRunner(verbosity=2).run(suite)
-    failed = len(result.failures) + len(result.errors)
-    passed = result.testsRun - failed - len(result.skipped)
+    # A test whose sub-tests failed several times still counts as one failed test.
+    failed_tests = {getattr(test, "test_case", test).id() for test, _ in result.failures + result.errors}
+    failed = len(failed_tests)
+    passed = max(result.testsRun - failed - len(result.skipped), 0)
     print(f"e2e: {passed} passed, {failed} failed" + (f", {len(result.skipped)} skipped" if result.skipped else ""))
     return 0 if failed == 0 and result.testsRun > 0 else 1
 

@@ -66,14 +66,15 @@ TEST(NumberToText, WritesFifteenSignificantDigits) {
         {1e300 * 10, "1E+301"},
         {12.4, "12.4"},
         {-34.6, "-34.6"},
-        {std::numeric_limits<double>::max(), "1.79769313486232E+308"},
+        {std::numeric_limits<double>::max(), "1.79769313486231E+308"},  // rounded up, it would not read back
         {std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324"},
     };
     for (const auto& c : cases) EXPECT_EQ(number_to_text(c.value), c.text) << c.value;
 }
 
 TEST(NumberToText, RoundTripsWithinFifteenDigits) {
-    for (double value : {1.0 / 3, -2.0 / 7, 12.4, 1e-5, 6.02214076e23, 9.999999999999999e14, 1e-300, 123.456}) {
+    for (double value : {1.0 / 3, -2.0 / 7, 12.4, 1e-5, 6.02214076e23, 9.999999999999999e14, 1e-300, 123.456,
+                         -std::numeric_limits<double>::max(), 1.797693134862315e308}) {
         const auto back = text_to_number(number_to_text(value));
         ASSERT_TRUE(back.has_value()) << value;
         EXPECT_NEAR(*back, value, std::fabs(value) * 1e-14) << value;

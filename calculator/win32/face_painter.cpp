@@ -1,0 +1,129 @@
+// Painting of the face. Every label is a filled rectangle in its back colour with its caption
+// on top, drawn in the face's control order so that later controls lie above earlier ones.
+#include "win32/face_painter.h"
+
+namespace vitrino::win32 {
+namespace {
+
+// The classic toolkit's fonts. The program is not DPI-aware, so the system always shows it
+// 96 pixels to the inch: 8 pt is 11 px, 9.75 pt is 13 px and 24 pt is 32 px.
+Font make_font(int pixel_height, int weight) {
+    return Font(CreateFontW(-pixel_height, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                            CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, L"MS Sans Serif"));
+}
+
+Bitmap make_back_buffer(SIZE size) {
+    // A memory DC starts with a 1 x 1 monochrome bitmap: the buffer must match the screen.
+    WindowDc screen(nullptr);
+    return Bitmap(CreateCompatibleBitmap(screen.get(), size.cx, size.cy));
+}
+
+// The minimise picture as a 32-bit top-down DIB, drawn once.
+Bitmap make_minimise_picture() {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = minimise_picture_size;
+    info.bmiHeader.biHeight = -minimise_picture_size;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    Bitmap picture(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!bits) return picture;
+    auto* pixels = static_cast<DWORD*>(bits);
+    for (int y = 0; y < minimise_picture_size; ++y) {
+        for (int x = 0; x < minimise_picture_size; ++x) {
+            // The face's colours are 0x00BBGGRR; a DIB pixel is 0x00RRGGBB.
+            const Colour c = minimise_picture_pixel(x, y);
+            pixels[y * minimise_picture_size + x] = (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
+        }
+    }
+    return picture;
+}
+
+RECT to_rect(const PixelRect& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+void fill(HDC dc, const RECT& rect, Colour colour) {
+    SetDCBrushColor(dc, colour);
+    FillRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+}
+
+}  // namespace
+
+FacePainter::FacePainter(const Face& face, SIZE client_size)
+    : client_size_(client_size),
+      standard_font_(make_font(11, FW_NORMAL)),
+      close_font_(make_font(13, FW_BOLD)),
+      display_font_(make_font(32, FW_BOLD)),
+      buffer_dc_(nullptr),
+      buffer_(make_back_buffer(client_size)),
+      buffer_selection_(buffer_dc_.get(), buffer_.get()),
+      picture_dc_(nullptr),
+      picture_(make_minimise_picture()),
+      picture_selection_(picture_dc_.get(), picture_.get()) {
+    for (const Control& control : face.controls()) painted_.push_back(look_of(control));
+}
+
+HFONT FacePainter::font(FontRole role) const {
+    switch (role) {
+    case FontRole::close: return close_font_.get();
+    case FontRole::display: return display_font_.get();
+    case FontRole::standard: break;
+    }
+    return standard_font_.get();
+}
+
+void FacePainter::paint(HDC target, const RECT& dirty, const Face& face) {
+    HDC dc = buffer_dc_.get();
+    {
+        SavedDcState saved(dc);
+        IntersectClipRect(dc, dirty.left, dirty.top, dirty.right, dirty.bottom);
+        fill(dc, {0, 0, client_size_.cx, client_size_.cy}, white);  // the window's background
+        for (const Control& control : face.controls()) {
+            const RECT rect = to_rect(control.pixels());
+            RECT overlap;
+            if (painted_by_us(control) && IntersectRect(&overlap, &rect, &dirty)) draw_control(dc, control);
+        }
+    }
+    BitBlt(target, dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top, dc, dirty.left,
+           dirty.top, SRCCOPY);
+}
+
+void FacePainter::draw_control(HDC dc, const Control& control) {
+    RECT rect = to_rect(control.pixels());
+    fill(dc, rect, control.back);
+    if (control.kind == ControlKind::picture) {
+        BitBlt(dc, rect.left, rect.top, minimise_picture_size, minimise_picture_size, picture_dc_.get(), 0, 0,
+               SRCCOPY);
+        return;
+    }
+    if (control.caption.empty()) return;
+
+    SelectObjectScope font_selection(dc, font(control.font));
+    SetTextColor(dc, control.text_colour);
+    SetBkMode(dc, TRANSPARENT);
+    // Captions are plain ASCII. A one-sign caption ("?", "X", "%", "<") sits in the middle of
+    // its small box; the title starts at the label's left edge, as classic labels do.
+    const std::wstring text(control.caption.begin(), control.caption.end());
+    const UINT across = control.caption.size() == 1 ? DT_CENTER : DT_LEFT;
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect,
+              across | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+}
+
+void FacePainter::invalidate_changes(HWND window, const Face& face) {
+    const auto& controls = face.controls();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const Control& control = controls[i];
+        if (!painted_by_us(control)) continue;
+        // Compared field by field: a Look made per control per tick would copy the captions.
+        Look& seen = painted_[i];
+        if (seen.back == control.back && seen.text_colour == control.text_colour && seen.caption == control.caption) {
+            continue;
+        }
+        seen = look_of(control);
+        const RECT rect = to_rect(control.pixels());
+        InvalidateRect(window, &rect, FALSE);
+    }
+}
+
+}  // namespace vitrino::win32

@@ -1,0 +1,122 @@
+// The help window: its controls, and the "close" button that restores the calculator.
+// Built as a plain window with child controls, so that the program keeps its one message loop.
+#include "win32/help_window.h"
+
+namespace vitrino::win32 {
+namespace {
+
+constexpr wchar_t class_name[] = L"VitrinoHelp";
+constexpr SIZE client_size{312, 326};
+constexpr int command1_id = 1;
+
+// Label1's text ends in 32 blanks, as the help text always has.
+constexpr wchar_t label1_text[] =
+    L"Vitrino program is a basic calc utility for use on your desktop. This Program uses mouse over button to "
+    L"activate keypad rather than need of a button push. Move mouse over button and hold pointer still and button "
+    L"number will update on calc display. Buttons do not need to be pushed. Since this application is transparent "
+    L"other applications behind it may be clicked on without worry of pushing a button."
+    L"                                ";
+constexpr wchar_t label2_text[] =
+    L"The calc program is in front of other applications and can be seen through. Use web applications, documents "
+    L"and other work with calculator program in front and out of the way using the same desktop space! To minimize "
+    L"calc just press the minimize button. To close click the x button. To move just drag the application bar, by "
+    L"holding down the mouse button on the application blue bar, and moving it across screen.";
+
+// The controls in tab order; the labels take no focus, so the button is the only stop.
+struct ChildSpec {
+    const wchar_t* window_class;
+    const wchar_t* text;
+    DWORD style;
+    int left, top, width, height;  // pixels
+    int id;
+};
+const ChildSpec children[] = {
+    {L"BUTTON", L"close", WS_TABSTOP | BS_PUSHBUTTON, 112, 288, 89, 25, command1_id},
+    {L"STATIC", label1_text, SS_LEFT | SS_NOPREFIX, 8, 8, 297, 105, 0},    // Label1, wraps at blanks
+    {L"STATIC", label2_text, SS_LEFT | SS_NOPREFIX, 8, 128, 297, 97, 0},   // Label2
+};
+
+void register_class(HINSTANCE instance, WNDPROC procedure) {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof(wc);
+    wc.lpfnWndProc = procedure;
+    wc.hInstance = instance;
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.lpszClassName = class_name;
+    RegisterClassExW(&wc);
+}
+
+}  // namespace
+
+HelpWindow::HelpWindow(HINSTANCE instance, Win32Platform& platform) : instance_(instance), platform_(platform) {
+    register_class(instance_, &HelpWindow::window_proc);
+}
+
+void HelpWindow::show(HWND main_window) {
+    main_window_ = main_window;
+    if (!window_) {
+        create();
+        ShowWindow(window_.get(), SW_SHOW);
+        return;
+    }
+    if (IsIconic(window_.get())) ShowWindow(window_.get(), SW_RESTORE);
+    SetForegroundWindow(window_.get());
+}
+
+void HelpWindow::create() {
+    const DWORD style = WS_OVERLAPPEDWINDOW;
+    RECT outer{0, 0, client_size.cx, client_size.cy};
+    AdjustWindowRectEx(&outer, style, FALSE, 0);
+    HWND window = CreateWindowExW(0, class_name, L"Help instructions", style, CW_USEDEFAULT, CW_USEDEFAULT,
+                                  outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr, instance_, this);
+    window_.adopt(window);
+    if (!window) return;
+
+    // The system's dialog font is a stock object: shared, never deleted.
+    const auto dialog_font = reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT));
+    for (const ChildSpec& child : children) {
+        HWND control = CreateWindowExW(0, child.window_class, child.text, WS_CHILD | WS_VISIBLE | child.style,
+                                       child.left, child.top, child.width, child.height,
+                                       window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(child.id)), instance_,
+                                       nullptr);
+        SendMessageW(control, WM_SETFONT, dialog_font, FALSE);
+        if (child.id == command1_id) command1_ = control;
+    }
+    platform_.set_dialog(window);
+}
+
+void HelpWindow::on_close_button() {
+    // Restores a minimised calculator where it was; one already restored just stays.
+    ShowWindow(main_window_, SW_RESTORE);
+    window_.destroy();
+}
+
+LRESULT CALLBACK HelpWindow::window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (auto* self = window_object<HelpWindow>(window, message, lparam)) {
+        return self->handle_message(window, message, wparam, lparam);
+    }
+    return DefWindowProcW(window, message, wparam, lparam);
+}
+
+LRESULT HelpWindow::handle_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    switch (message) {
+    case WM_SETFOCUS:
+        // Activation gives the focus to the window itself; its one focusable control is the
+        // button, which is first in tab order.
+        if (command1_) SetFocus(command1_);
+        return 0;
+    case WM_COMMAND:
+        if (LOWORD(wparam) == command1_id && HIWORD(wparam) == BN_CLICKED) on_close_button();
+        return 0;
+    case WM_NCDESTROY:
+        // Closed by "close" or by its own close box: the next "?" creates it afresh.
+        window_.forget();
+        command1_ = nullptr;
+        platform_.set_dialog(nullptr);
+        break;
+    }
+    return DefWindowProcW(window, message, wparam, lparam);
+}
+
+}  // namespace vitrino::win32

@@ -1,0 +1,37 @@
+// The help window Form1: two fixed help texts and a "close" button. It is an ordinary framed
+// window, not modal and not topmost; there is at most one, created when shown and discarded
+// when closed.
+#pragma once
+
+#include <windows.h>
+
+#include "win32/win32_platform.h"
+#include "win32/window.h"
+
+namespace vitrino::win32 {
+
+class HelpWindow {
+public:
+    HelpWindow(HINSTANCE instance, Win32Platform& platform);
+    HelpWindow(const HelpWindow&) = delete;
+    HelpWindow& operator=(const HelpWindow&) = delete;
+
+    // Creates and shows the window, or brings the one that is open forward. Its "close"
+    // button restores main_window.
+    void show(HWND main_window);
+    HWND handle() const { return window_.get(); }
+
+private:
+    static LRESULT CALLBACK window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+    LRESULT handle_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+    void create();
+    void on_close_button();
+
+    HINSTANCE instance_;
+    Win32Platform& platform_;
+    HWND main_window_ = nullptr;
+    HWND command1_ = nullptr;  // a child: it goes with the window
+    OwnedWindow window_;
+};
+
+}  // namespace vitrino::win32

@@ -1,0 +1,58 @@
+// Win32 implementation of the engine's platform: thin wrappers over the user32 and gdi32 calls.
+// Results of the calls are ignored on purpose: the calculator carries on with what it has.
+#include "win32/win32_platform.h"
+
+#include "win32/gdi.h"
+
+namespace vitrino::win32 {
+
+ScreenPoint Win32Platform::cursor_position() {
+    POINT point{};
+    GetCursorPos(&point);
+    return {point.x, point.y};
+}
+
+std::int16_t Win32Platform::async_key_state(int virtual_key) {
+    return static_cast<std::int16_t>(GetAsyncKeyState(virtual_key));
+}
+
+bool Win32Platform::caps_lock_on() { return (GetKeyState(VK_CAPITAL) & 1) != 0; }
+
+bool Win32Platform::yield() {
+    MSG message;
+    while (!ending_ && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            ending_ = true;
+            break;
+        }
+        // Gives the help window Tab, Enter and Space on its button, as a dialog has them.
+        if (dialog_ && IsDialogMessageW(dialog_, &message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return !ending_;
+}
+
+WindowFrame Win32Platform::window_frame() {
+    RECT outer{}, client{};
+    GetWindowRect(main_window_, &outer);
+    GetClientRect(main_window_, &client);
+    // The engine takes the outer rectangle in twips, as the classic toolkit reported it.
+    return {static_cast<float>(outer.left * twips_per_pixel), static_cast<float>(outer.top * twips_per_pixel),
+            static_cast<float>((outer.right - outer.left) * twips_per_pixel),
+            static_cast<float>((outer.bottom - outer.top) * twips_per_pixel),
+            static_cast<float>(client.right - client.left), static_cast<float>(client.bottom - client.top)};
+}
+
+void Win32Platform::apply_region(std::span<const PixelRect> rects) {
+    Region form(CreateRectRgn(0, 0, 0, 0));
+    for (const PixelRect& r : rects) {
+        Region part(CreateRectRgn(r.left, r.top, r.right, r.bottom));
+        CombineRgn(form.get(), part.get(), form.get(), RGN_OR);
+    }
+    // Once SetWindowRgn accepts the region the system owns it and deletes it with the window;
+    // only a refused region is still ours to delete.
+    if (SetWindowRgn(main_window_, form.get(), TRUE)) form.release();
+}
+
+}  // namespace vitrino::win32

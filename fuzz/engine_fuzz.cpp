@@ -1,0 +1,73 @@
+// Fuzzes the whole engine with random sequences of pointer positions (extremes included),
+// key presses and releases, Shift, Caps Lock and window moves. After every tick no key is
+// left chosen, the dwell counter is below the firing threshold (whatever fired was
+// consumed), at most one key is lit, and the display is never empty.
+#include <cstdint>
+#include <cstdlib>
+
+#include "keyboard/keymap.h"
+#include "replay/session.h"
+
+namespace {
+
+using vitrino::ReplaySession;
+
+class Bytes {
+public:
+    Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    bool empty() const { return at_ >= size_; }
+    std::uint8_t next() { return at_ < size_ ? data_[at_++] : 0; }
+    std::int16_t next16() { return static_cast<std::int16_t>(next() | next() << 8); }
+
+private:
+    const std::uint8_t* data_;
+    std::size_t size_, at_ = 0;
+};
+
+constexpr double extremes[] = {-2000000000, -32000, -1, 0, 0.5, 49.999, 50, 65536, 70000, 2000000000};
+
+void tick_and_check(ReplaySession& s) {
+    s.tick();
+    auto& c = s.calculator();
+    const double counter = c.timebutton.number_or_zero();
+    if (c.buttonpush.number_or_zero() != -1) std::abort();
+    if (counter < 0 || counter > 15) std::abort();
+    if (c.display().empty()) std::abort();
+    int lit = 0;
+    for (vitrino::KeyCode code = 0; code < vitrino::key_count; ++code) {
+        lit += c.face().control(c.face().key_labels(code).front()).back == vitrino::highlight_green;
+    }
+    if (lit > 1) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    ReplaySession s;
+    Bytes in(data, size);
+    while (!in.empty()) {
+        switch (in.next() % 8) {
+            case 0: {  // onto a key's centre
+                const auto& r = vitrino::key_spec(static_cast<vitrino::KeyCode>(in.next() % vitrino::key_count)).hover;
+                s.move_to((r.h_low + r.h_high) / 2, (r.v_low + r.v_high) / 2);
+                break;
+            }
+            case 1: s.move_to(in.next16() / 4.0, in.next16() / 4.0); break;
+            case 2: s.move_to(extremes[in.next() % 10], extremes[in.next() % 10]); break;
+            case 3: s.platform().press(in.next()); break;
+            case 4: s.platform().release(in.next()); break;
+            case 5: s.platform().caps_lock = !s.platform().caps_lock; break;
+            case 6: {
+                const int ticks = in.next() % 40 + 1;
+                for (int i = 0; i < ticks; ++i) tick_and_check(s);
+                break;
+            }
+            case 7:  // the window moves, possibly to fractional or far-off places
+                s.platform().frame.left_twips += static_cast<float>(in.next16());
+                s.platform().frame.top_twips += static_cast<float>(in.next16());
+                break;
+        }
+    }
+    tick_and_check(s);
+    return 0;
+}

@@ -1,0 +1,40 @@
+// Label1: the "Click here to continue" button that lies over the final frame. It is hidden
+// until the animation shows it and reports a completed click (press and release on it).
+#pragma once
+
+#include "gdi.h"
+#include "window_proc.h"
+
+#include <windows.h>
+
+#include <functional>
+
+namespace splash {
+
+class ClickLabel {
+public:
+    ClickLabel() = default;
+    ClickLabel(const ClickLabel&) = delete;
+    ClickLabel& operator=(const ClickLabel&) = delete;
+
+    // Creates the label hidden, at (x, y) in the parent's client area.
+    bool create(HWND parent, int x, int y, int width, int height, const wchar_t* caption,
+                std::function<void()> on_click);
+
+    void show();
+
+private:
+    template <typename Owner>
+    friend LRESULT CALLBACK window_proc(HWND, UINT, WPARAM, LPARAM);
+    LRESULT handle(UINT message, WPARAM wparam, LPARAM lparam);
+    void paint();
+    void set_hot(bool hot);
+
+    HWND hwnd_ = nullptr;
+    Font font_;
+    std::function<void()> on_click_;
+    bool pressed_ = false;
+    bool hot_ = false;
+};
+
+}  // namespace splash
