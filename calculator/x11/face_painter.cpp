@@ -54,8 +54,10 @@ void FacePainter::paint_changes(const Face& face) {
         const Control& control = controls[i];
         const XRectangle box = box_of(control);
         bool redraw = false;
-        if (!(look_of(control) == drawn_[i])) {
-            drawn_[i] = look_of(control);
+        // Compared field by field: a look made per control per tick would copy the captions.
+        Drawn& seen = drawn_[i];
+        if (seen.back != control.back || seen.text_colour != control.text_colour || seen.caption != control.caption) {
+            seen = look_of(control);
             redraw = control.visible;
             if (redraw) changed.push_back(box);
         }

@@ -33,7 +33,6 @@ private:
     struct Drawn {
         Colour back, text_colour;
         std::string caption;
-        bool operator==(const Drawn&) const = default;
     };
     static Drawn look_of(const Control& control) { return {control.back, control.text_colour, control.caption}; }
 
