@@ -1,49 +1,57 @@
 #!/usr/bin/env bash
-# Builds the Windows programs and starts one under Wine: ./run.sh (the calculator) or
-# ./run.sh prelude (the setup splash). On a desktop it runs on the current X display until
-# closed; with no DISPLAY it starts a virtual one, saves a screenshot and stops again.
+# Builds and starts Vitrino:
+#   ./run.sh            the native calculator (X11)
+#   ./run.sh windows    vitrino.exe under Wine
+#   ./run.sh prelude    the setup splash, prelude.exe, under Wine
+# On a desktop the program runs on the current X display until it is closed. With no display
+# it starts a virtual one, shows the program (the calculator with a key lit), saves a
+# screenshot in the current folder, says where, and stops again.
 set -euo pipefail
 shot_dir=$(pwd)  # the screenshot goes where the command was given
 cd "$(dirname "$0")"
 source_dir=$(pwd)
 
-program=${1:-vitrino}
+program=${1:-native}
 case "$program" in
-    vitrino | prelude) ;;
-    *) echo "usage: $0 [prelude]" >&2; exit 2 ;;
+    native | windows | prelude) ;;
+    *) echo "usage: $0 [windows|prelude]" >&2; exit 2 ;;
 esac
-exe="$source_dir/build/win32/$program.exe"
 
 # Install only when something is missing: the install script refreshes the package lists,
 # which takes a while and needs root.
-needed=(cmake i686-w64-mingw32-g++ wine wineboot wineserver Xvfb xdotool import xsetroot)
+needed=(cmake g++ pkg-config i686-w64-mingw32-g++ wine wineboot wineserver Xvfb xdotool import xsetroot openbox)
 missing=0
 for tool in "${needed[@]}"; do command -v "$tool" > /dev/null || missing=1; done
+pkg-config --exists x11 xext xi xft fontconfig 2> /dev/null || missing=1
 dpkg -s wine32:i386 > /dev/null 2>&1 || missing=1  # 32-bit programs need 32-bit Wine
 if [ "$missing" = 1 ]; then scripts/install-deps.sh; fi
 
-cmake --preset win32 > /dev/null
-cmake --build --preset win32 -j "$(nproc)"
-if [ ! -f "$exe" ]; then
-    echo "$exe was not built" >&2
-    exit 1
+if [ "$program" = native ]; then
+    cmake --preset linux > /dev/null
+    cmake --build --preset linux -j "$(nproc)" --target vitrino
+    command=("$source_dir/build/linux/calculator/x11/vitrino")
+    shot="$shot_dir/vitrino-screenshot.png"
+else
+    cmake --preset win32 > /dev/null
+    cmake --build --preset win32 -j "$(nproc)"
+    exe="$source_dir/build/win32/$([ "$program" = prelude ] && echo prelude || echo vitrino).exe"
+    command=(wine "$exe")
+    shot="$shot_dir/$(basename "$exe" .exe)-exe-screenshot.png"
+    # One Wine prefix for every run, made on first use (wineboot takes a few seconds then).
+    export WINEPREFIX="${XDG_CACHE_HOME:-$HOME/.cache}/vitrino/wine"
+    export WINEDLLOVERRIDES="mscoree,mshtml="  # no network: no looking for the Mono and Gecko add-ons
+    export WINEDEBUG=-all
+    mkdir -p "$WINEPREFIX"
 fi
-
-# One Wine prefix for every run, made on first use (wineboot takes a few seconds then).
-export WINEPREFIX="${XDG_CACHE_HOME:-$HOME/.cache}/vitrino/wine"
-export WINEDLLOVERRIDES="mscoree,mshtml="  # no network: do not look for the Mono and Gecko add-ons
-export WINEDEBUG=-all
-mkdir -p "$WINEPREFIX"
 unset WAYLAND_DISPLAY
 
 if [ -n "${DISPLAY:-}" ]; then
-    [ -f "$WINEPREFIX/system.reg" ] || wineboot -i > /dev/null 2>&1
-    exec wine "$exe"
+    if [ "$program" != native ] && [ ! -f "$WINEPREFIX/system.reg" ]; then wineboot -i > /dev/null 2>&1; fi
+    exec "${command[@]}"
 fi
 
 # No display: a virtual one, with a plain backdrop that shows through the calculator.
-# -noreset keeps the backdrop when the last client goes.
-# Xvfb picks a free display number and writes it to the file.
+# -noreset keeps the backdrop when the last client goes; Xvfb writes its number to fd 3.
 number_file=$(mktemp)
 Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3> "$number_file" > /dev/null 2>&1 &
 xvfb_pid=$!
@@ -53,32 +61,38 @@ for _ in $(seq 300); do
 done
 export DISPLAY=":$(head -n 1 "$number_file")"
 rm -f "$number_file"
-shot="$shot_dir/$program-screenshot.png"
+pids=()
 
 stop() {
-    # Ends every Wine process of this prefix, then the virtual display.
-    wineserver -k > /dev/null 2>&1 || true
+    [ "$program" = native ] || wineserver -k > /dev/null 2>&1 || true
+    for pid in "${pids[@]}"; do kill "$pid" 2> /dev/null || true; done
     kill "$xvfb_pid" 2> /dev/null || true
-    wait "$xvfb_pid" 2> /dev/null || true
+    wait 2> /dev/null || true
 }
 trap stop EXIT
 
 xsetroot -solid "#3366cc"
-[ -f "$WINEPREFIX/system.reg" ] || wineboot -i > /dev/null 2>&1
 xdotool mousemove 1016 760  # parked far away, so that no key fires before we look
-wine "$exe" > /dev/null 2>&1 &
-program_pid=$!
+if [ "$program" = native ]; then
+    openbox > /dev/null 2>&1 &  # keeps the calculator above, as a desktop would
+    pids+=($!)
+elif [ ! -f "$WINEPREFIX/system.reg" ]; then
+    wineboot -i > /dev/null 2>&1
+fi
+"${command[@]}" > /dev/null 2>&1 &
+pids+=($!)
 
-if [ "$program" = vitrino ]; then
-    window=$(timeout 60 xdotool search --sync --name '^All_vitrino$' | head -n 1)
+if [ "$program" = prelude ]; then
+    timeout 60 xdotool search --sync --onlyvisible --name '^Vitrino Setup$' > /dev/null
+    sleep 3  # a few frames of the animation
+else
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^All_vitrino$' | head -n 1)
+    sleep 0.5
     eval "$(xdotool getwindowgeometry --shell "$window")"
     # Rest on the clear key: it lights green, and clearing "0" leaves the display as it is.
     # Hover offsets count from the outer corner + (35, 45); the key's middle is at (250, 101).
     xdotool mousemove $((X + 35 + 250)) $((Y + 45 + 101))
     sleep 1.5
-else
-    timeout 60 xdotool search --sync --onlyvisible --pid "$program_pid" > /dev/null
-    sleep 3  # a few frames of the animation
 fi
 import -window root "$shot"
-echo "Screenshot of $program.exe under Wine on a virtual display: $shot"
+echo "Screenshot of $program on a virtual display: $shot"

@@ -2,6 +2,10 @@
 // Built as a plain window with child controls, so that the program keeps its one message loop.
 #include "win32/help_window.h"
 
+#include <string>
+
+#include "shell/help_text.h"
+
 namespace vitrino::win32 {
 namespace {
 
@@ -9,32 +13,22 @@ constexpr wchar_t class_name[] = L"VitrinoHelp";
 constexpr SIZE client_size{312, 326};
 constexpr int command1_id = 1;
 
-// Label1's text ends in 32 blanks, as the help text always has.
-constexpr wchar_t label1_text[] =
-    L"Vitrino program is a basic calc utility for use on your desktop. This Program uses mouse over button to "
-    L"activate keypad rather than need of a button push. Move mouse over button and hold pointer still and button "
-    L"number will update on calc display. Buttons do not need to be pushed. Since this application is transparent "
-    L"other applications behind it may be clicked on without worry of pushing a button."
-    L"                                ";
-constexpr wchar_t label2_text[] =
-    L"The calc program is in front of other applications and can be seen through. Use web applications, documents "
-    L"and other work with calculator program in front and out of the way using the same desktop space! To minimize "
-    L"calc just press the minimize button. To close click the x button. To move just drag the application bar, by "
-    L"holding down the mouse button on the application blue bar, and moving it across screen.";
-
 // The controls in tab order; the labels take no focus, so the button is the only stop.
 struct ChildSpec {
     const wchar_t* window_class;
-    const wchar_t* text;
+    std::string_view text;
     DWORD style;
     int left, top, width, height;  // pixels
     int id;
 };
 const ChildSpec children[] = {
-    {L"BUTTON", L"close", WS_TABSTOP | BS_PUSHBUTTON, 112, 288, 89, 25, command1_id},
-    {L"STATIC", label1_text, SS_LEFT | SS_NOPREFIX, 8, 8, 297, 105, 0},    // Label1, wraps at blanks
-    {L"STATIC", label2_text, SS_LEFT | SS_NOPREFIX, 8, 128, 297, 97, 0},   // Label2
+    {L"BUTTON", "close", WS_TABSTOP | BS_PUSHBUTTON, 112, 288, 89, 25, command1_id},
+    {L"STATIC", help_text_1, SS_LEFT | SS_NOPREFIX, 8, 8, 297, 105, 0},    // Label1, wraps at blanks
+    {L"STATIC", help_text_2, SS_LEFT | SS_NOPREFIX, 8, 128, 297, 97, 0},   // Label2
 };
+
+// The texts are plain ASCII, which widens one to one.
+std::wstring widen(std::string_view text) { return std::wstring(text.begin(), text.end()); }
 
 void register_class(HINSTANCE instance, WNDPROC procedure) {
     WNDCLASSEXW wc{};
@@ -68,7 +62,8 @@ void HelpWindow::create() {
     const DWORD style = WS_OVERLAPPEDWINDOW;
     RECT outer{0, 0, client_size.cx, client_size.cy};
     AdjustWindowRectEx(&outer, style, FALSE, 0);
-    HWND window = CreateWindowExW(0, class_name, L"Help instructions", style, CW_USEDEFAULT, CW_USEDEFAULT,
+    const std::wstring caption = widen(help_caption);
+    HWND window = CreateWindowExW(0, class_name, caption.c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT,
                                   outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr, instance_, this);
     window_.adopt(window);
     if (!window) return;
@@ -76,7 +71,8 @@ void HelpWindow::create() {
     // The system's dialog font is a stock object: shared, never deleted.
     const auto dialog_font = reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT));
     for (const ChildSpec& child : children) {
-        HWND control = CreateWindowExW(0, child.window_class, child.text, WS_CHILD | WS_VISIBLE | child.style,
+        const std::wstring text = widen(child.text);
+        HWND control = CreateWindowExW(0, child.window_class, text.c_str(), WS_CHILD | WS_VISIBLE | child.style,
                                        child.left, child.top, child.width, child.height,
                                        window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(child.id)), instance_,
                                        nullptr);

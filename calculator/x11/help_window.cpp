@@ -10,14 +10,14 @@
 #include <utility>
 #include <vector>
 
-#include "x11/help_text.h"
+#include "shell/help_text.h"
 #include "x11/wm_requests.h"
 #include "x11/word_wrap.h"
 
 namespace vitrino::x11 {
 namespace {
 
-constexpr std::string_view caption = "Help instructions";
+constexpr std::string_view caption = help_caption;
 constexpr int width = 312, height = 326;
 constexpr XRectangle label1{8, 8, 297, 105}, label2{8, 128, 297, 97}, command1{112, 288, 89, 25};
 

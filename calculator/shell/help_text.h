@@ -1,10 +1,12 @@
-// The two texts of the help window, word for word; the first ends in 32 blanks, which word
-// wrapping drops.
+// The two texts of the help window, word for word, for every back end; the first ends in 32
+// blanks, which word wrapping drops.
 #pragma once
 
 #include <string_view>
 
-namespace vitrino::x11 {
+namespace vitrino {
+
+inline constexpr std::string_view help_caption = "Help instructions";
 
 inline constexpr std::string_view help_text_1 =
     "Vitrino program is a basic calc utility for use on your desktop. This Program uses mouse over button to "
@@ -19,4 +21,4 @@ inline constexpr std::string_view help_text_2 =
     "calc just press the minimize button. To close click the x button. To move just drag the application bar, by "
     "holding down the mouse button on the application blue bar, and moving it across screen.";
 
-}  // namespace vitrino::x11
+}  // namespace vitrino
