@@ -12,45 +12,14 @@ import subprocess
 import tempfile
 import time
 
-SCREEN_W, SCREEN_H = 1024, 768
-BACKDROP = (0x33, 0x66, 0xCC)  # the root window's colour, seen through the calculator
-
-
-class Timeout(AssertionError):
-    pass
-
-
-def wait_until(predicate, timeout=10.0, interval=0.05, what="condition"):
-    """Polls predicate until it returns a truthy value; the machines are shared and slow at times."""
-    deadline = time.monotonic() + timeout
-    while True:
-        value = predicate()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise Timeout(f"timed out after {timeout} s waiting for {what}")
-        time.sleep(interval)
-
-
-class Screenshot:
-    """A root-window screenshot held as raw RGB bytes, for pixel checks."""
-
-    def __init__(self, png_path):
-        self.path = png_path
-        raw = subprocess.run(["convert", png_path, "-depth", "8", "rgb:-"],
-                             check=True, capture_output=True).stdout
-        self.width, self.height = SCREEN_W, SCREEN_H
-        self.raw = raw
-
-    def pixel(self, x, y):
-        i = (y * self.width + x) * 3
-        return tuple(self.raw[i:i + 3])
+from xdisplay import (BACKDROP, SCREEN_H, SCREEN_W, Screenshot, Timeout, artifact_dir,  # noqa: F401
+                      start_xvfb, take_screenshot, wait_until)
 
 
 class WineBox:
     def __init__(self):
         self.root = tempfile.mkdtemp(prefix="vitrino-e2e-")
-        self.xvfb = self._start_xvfb()
+        self.xvfb, self.display = start_xvfb()
         self.env = dict(os.environ,
                         DISPLAY=self.display,
                         WINEPREFIX=os.path.join(self.root, "prefix"),
@@ -61,20 +30,6 @@ class WineBox:
         subprocess.run(["wineboot", "-i"], env=self.env, check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=300)
         self.shots = 0
-
-    def _start_xvfb(self):
-        read_fd, write_fd = os.pipe()
-        proc = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{SCREEN_W}x{SCREEN_H}x24",
-             "-noreset", "-nolisten", "tcp"],
-            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_fd)
-        with os.fdopen(read_fd) as f:
-            number = f.readline().strip()
-        if not number:
-            raise RuntimeError("Xvfb did not start")
-        self.display = ":" + number
-        return proc
 
     # --- Windows programs -------------------------------------------------------------
     def start(self, exe, *args, cwd=None):
@@ -103,9 +58,7 @@ class WineBox:
 
     def screenshot(self, name="shot"):
         self.shots += 1
-        path = os.path.join(artifact_dir(), f"{self.shots:02d}-{name}.png")
-        subprocess.run(["import", "-window", "root", path], env=self.env, check=True)
-        return Screenshot(path)
+        return take_screenshot(self.env, os.path.join(artifact_dir(), f"{self.shots:02d}-{name}.png"))
 
     def close(self):
         subprocess.run(["wineserver", "-k"], env=self.env,
@@ -116,12 +69,6 @@ class WineBox:
         except subprocess.TimeoutExpired:
             self.xvfb.kill()
         shutil.rmtree(self.root, ignore_errors=True)
-
-
-def artifact_dir():
-    path = os.environ.get("E2E_ARTIFACTS", os.path.abspath("e2e-artifacts"))
-    os.makedirs(path, exist_ok=True)
-    return path
 
 
 def build_dir():

@@ -14,39 +14,11 @@ import subprocess
 import tempfile
 import time
 
-SCREEN_W, SCREEN_H = 1024, 768
-BACKDROP = (0x33, 0x66, 0xCC)  # the root window's colour, seen through the calculator
+from xdisplay import (BACKDROP, SCREEN_H, SCREEN_W, Screenshot, Timeout,  # noqa: F401
+                      artifact_dir as common_artifact_dir, start_xvfb, take_screenshot, wait_until)
+
 CLIENT_X, CLIENT_Y = 4, 30     # the face's client area inside the window
 TITLE_BLUE = (128, 128, 255)
-
-
-class Timeout(AssertionError):
-    pass
-
-
-def wait_until(predicate, timeout=10.0, interval=0.05, what="condition"):
-    """Polls predicate until it returns a truthy value; the machines are shared and slow at times."""
-    deadline = time.monotonic() + timeout
-    while True:
-        value = predicate()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise Timeout(f"timed out after {timeout} s waiting for {what}")
-        time.sleep(interval)
-
-
-class Screenshot:
-    """A root-window screenshot held as raw RGB bytes, for pixel checks."""
-
-    def __init__(self, png_path):
-        self.path = png_path
-        self.raw = subprocess.run(["convert", png_path, "-depth", "8", "rgb:-"],
-                                  check=True, capture_output=True).stdout
-
-    def pixel(self, x, y):
-        i = (y * SCREEN_W + x) * 3
-        return tuple(self.raw[i:i + 3])
 
 
 class Vitrino:
@@ -116,7 +88,7 @@ class Vitrino:
 class XSession:
     def __init__(self):
         self.root = tempfile.mkdtemp(prefix="vitrino-x11-e2e-")
-        self.xvfb = self._start_xvfb()
+        self.xvfb, self.display = start_xvfb()
         self.env = dict(os.environ, DISPLAY=self.display, HOME=self.root)
         self.env.pop("WAYLAND_DISPLAY", None)
         subprocess.run(["xsetroot", "-solid", "#%02x%02x%02x" % BACKDROP], env=self.env, check=True)
@@ -125,20 +97,6 @@ class XSession:
         wait_until(lambda: "window id" in self.prop("root", "_NET_SUPPORTING_WM_CHECK"),
                    what="openbox to manage the display")
         self.shots = 0
-
-    def _start_xvfb(self):
-        read_fd, write_fd = os.pipe()
-        proc = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{SCREEN_W}x{SCREEN_H}x24",
-             "-noreset", "-nolisten", "tcp"],
-            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_fd)
-        with os.fdopen(read_fd) as f:
-            number = f.readline().strip()
-        if not number:
-            raise RuntimeError("Xvfb did not start")
-        self.display = ":" + number
-        return proc
 
     # --- X clients and queries ---------------------------------------------------------
     def output(self, *args):
@@ -183,9 +141,7 @@ class XSession:
 
     def screenshot(self, name="shot"):
         self.shots += 1
-        path = os.path.join(artifact_dir(), f"{self.shots:02d}-{name}.png")
-        subprocess.run(["import", "-window", "root", path], env=self.env, check=True)
-        return Screenshot(path)
+        return take_screenshot(self.env, os.path.join(artifact_dir(), f"{self.shots:02d}-{name}.png"))
 
     def close(self):
         for proc in (self.openbox, self.xvfb):
@@ -199,9 +155,7 @@ class XSession:
 
 
 def artifact_dir():
-    path = os.environ.get("E2E_ARTIFACTS", os.path.abspath(os.path.join("e2e-artifacts", "x11")))
-    os.makedirs(path, exist_ok=True)
-    return path
+    return common_artifact_dir(os.path.join("e2e-artifacts", "x11"))
 
 
 def binary():
