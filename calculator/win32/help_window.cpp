@@ -44,7 +44,7 @@ void register_class(HINSTANCE instance, WNDPROC procedure) {
 }  // namespace
 
 HelpWindow::HelpWindow(HINSTANCE instance, Win32Platform& platform) : instance_(instance), platform_(platform) {
-    register_class(instance_, &HelpWindow::window_proc);
+    register_class(instance_, &window_proc<HelpWindow>);
 }
 
 void HelpWindow::show(HWND main_window) {
@@ -86,13 +86,6 @@ void HelpWindow::on_close_button() {
     // Restores a minimised calculator where it was; one already restored just stays.
     ShowWindow(main_window_, SW_RESTORE);
     window_.destroy();
-}
-
-LRESULT CALLBACK HelpWindow::window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (auto* self = window_object<HelpWindow>(window, message, lparam)) {
-        return self->handle_message(window, message, wparam, lparam);
-    }
-    return DefWindowProcW(window, message, wparam, lparam);
 }
 
 LRESULT HelpWindow::handle_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {

@@ -59,7 +59,7 @@ MainWindow::MainWindow(HINSTANCE instance)
       label83_(vitrino_.face().index_of("Label83")),
       picture1_(vitrino_.face().index_of("Picture1")),
       text1_index_(vitrino_.face().index_of("Text1")) {
-    register_class(instance, &MainWindow::window_proc);
+    register_class(instance, &window_proc<MainWindow>);
     // Sized from the wanted client area: frame sizes differ between systems and themes.
     RECT outer{0, 0, client_size.cx, client_size.cy};
     AdjustWindowRectEx(&outer, window_style, FALSE, 0);
@@ -166,13 +166,6 @@ void MainWindow::close_program() {
 void MainWindow::show_help() {
     minimise();
     help_.show(window_.get());
-}
-
-LRESULT CALLBACK MainWindow::window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (auto* self = window_object<MainWindow>(window, message, lparam)) {
-        return self->handle_message(window, message, wparam, lparam);
-    }
-    return DefWindowProcW(window, message, wparam, lparam);
 }
 
 LRESULT MainWindow::handle_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {

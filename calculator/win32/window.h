@@ -46,4 +46,14 @@ Object* window_object(HWND window, UINT message, LPARAM lparam) {
     return reinterpret_cast<Object*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
+// The window procedure of a class whose messages go to Object::handle_message; Object makes
+// it a friend when that handler is private.
+template <typename Object>
+LRESULT CALLBACK window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (auto* self = window_object<Object>(window, message, lparam)) {
+        return self->handle_message(window, message, wparam, lparam);
+    }
+    return DefWindowProcW(window, message, wparam, lparam);
+}
+
 }  // namespace vitrino::win32
