@@ -26,7 +26,6 @@ public:
 
     bool is_empty() const { return std::holds_alternative<std::monostate>(storage_); }
     bool is_text() const { return std::holds_alternative<std::string>(storage_); }
-    const Storage& storage() const { return storage_; }
 
     // The value as a number: empty is 0, true is -1, a text is read strictly and may not
     // convert, in which case there is no number.
