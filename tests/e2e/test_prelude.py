@@ -101,9 +101,9 @@ class Splash:
         if setupapp_in_cwd:
             shutil.copy(setupapp, self.cwd)
 
-        self.process = self.box.start(os.path.join(self.app_dir, "prelude.exe"), cwd=self.cwd)
+        self.process, self.window = self.box.start_and_wait(
+            os.path.join(self.app_dir, "prelude.exe"), self._find_window, "the splash window", cwd=self.cwd)
         test.addCleanup(self._stop)
-        self.window = winebox.wait_until(self._find_window, timeout=30, what="the splash window")
         self.opened = time.monotonic()
 
     def _find_window(self):

@@ -133,9 +133,8 @@ class CalculatorTest(unittest.TestCase):
         self.box = winebox.box()
         self.helpers = []  # other Windows programs a test starts
         self.box.move(*SCREEN_PARK)
-        self.proc = self.box.start(vitrino_exe())
         # Ready once it is shown, cut to its region and topmost: the end of its load handler.
-        facts = winebox.wait_until(self._ready, timeout=30, what="the calculator window")
+        self.proc, facts = self.box.start_and_wait(vitrino_exe(), self._ready, "the calculator window")
         self.window = Window(facts)
 
     def _ready(self):
@@ -148,7 +147,10 @@ class CalculatorTest(unittest.TestCase):
                 proc.kill()
             proc.wait()
         # The next test must find none of this one's windows, on the screen or by caption.
-        winebox.wait_until(lambda: not probe("windows").all("window"), timeout=10, what="every window to go")
+        try:
+            winebox.wait_until(lambda: not probe("windows").all("window"), timeout=10, what="every window to go")
+        except (winebox.Timeout, subprocess.TimeoutExpired):
+            self.box.restart_wine("after killing the programs of a test")
 
     def display(self):
         return probe("display").get("display")

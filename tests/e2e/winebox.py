@@ -9,6 +9,7 @@ import os
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -35,6 +36,27 @@ class WineBox:
     def start(self, exe, *args, cwd=None):
         return subprocess.Popen(["wine", exe, *args], env=self.env, cwd=cwd,
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def start_and_wait(self, exe, ready, what, cwd=None, timeout=30):
+        """Starts a program and waits until ready() gives a value; returns (process, value).
+        Now and then this Wine stops answering altogether (no window, no console program
+        returns) after a program was killed; then its server is restarted, once, and the
+        program started again, so that one wedge does not fail every test after it."""
+        process = self.start(exe, cwd=cwd)
+        try:
+            return process, wait_until(ready, timeout=timeout, what=what)
+        except (Timeout, subprocess.TimeoutExpired):
+            process.kill()
+            process.wait()
+            self.restart_wine(f"waiting for {what}")
+        process = self.start(exe, cwd=cwd)
+        return process, wait_until(ready, timeout=timeout, what=what)
+
+    def restart_wine(self, why):
+        print(f"\nnote: Wine stopped answering ({why}); restarting its server", file=sys.stderr)
+        subprocess.run(["wineserver", "-k"], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                       timeout=60)
+        subprocess.run(["wineserver", "-w"], env=self.env, timeout=60)
 
     def run(self, exe, *args, timeout=30):
         """Runs a Windows console program to its end and returns what it printed."""
