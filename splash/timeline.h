@@ -11,9 +11,9 @@ inline constexpr int frame_count = 29;
 
 // What one tick changes; a zero or false field leaves that part of the screen as it is.
 struct TickChange {
-    int new_frame = 0;         // frame that goes onto the display on this tick, 0 for none
-    bool show_label = false;   // Label1 becomes visible on this tick and stays visible
-    bool stop_timer = false;   // Timer1 is disabled on this tick; no further tick follows
+    int new_frame = 0;        // frame that goes onto the display on this tick, 0 for none
+    bool show_label = false;  // Label1 becomes visible on this tick and stays visible
+    bool stop_timer = false;  // Timer1 is disabled on this tick; no further tick follows
 };
 
 class Timeline {

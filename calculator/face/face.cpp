@@ -9,7 +9,7 @@
 namespace vitrino {
 namespace {
 
-constexpr int grid_left = 480, grid_top = 1200;   // twips
+constexpr int grid_left = 480, grid_top = 1200;  // twips
 constexpr int column_pitch = 840, row_pitch = 1200;
 constexpr int cell_width = 735, cell_height = 1095;  // outline boxes of 49 x 73 px
 constexpr int stroke = 15;

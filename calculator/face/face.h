@@ -54,7 +54,9 @@ public:
     std::size_t index_of(std::string_view name) const;
 
     // The labels that draw a key: outline strokes, then glyph strokes or its caption label.
-    const std::vector<std::size_t>& key_labels(KeyCode code) const { return key_labels_[static_cast<std::size_t>(code)]; }
+    const std::vector<std::size_t>& key_labels(KeyCode code) const {
+        return key_labels_[static_cast<std::size_t>(code)];
+    }
     void set_key_colour(KeyCode code, Colour colour);
     void set_all_keys(Colour colour);
     // The key whose labels are green, or no_key.

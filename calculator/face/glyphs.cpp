@@ -7,7 +7,7 @@ namespace vitrino {
 namespace {
 
 constexpr int columns = 3, rows = 5;
-constexpr int block = 120;        // twips, 8 px
+constexpr int block = 120;         // twips, 8 px
 constexpr int glyph_offset = 240;  // twips from the cell's corner, 16 px
 constexpr int line_width = 15;     // twips, 1 px
 
@@ -96,11 +96,10 @@ std::vector<Stroke> glyph_strokes(const Figure& figure) {
 TwipsRect stroke_rect(const Stroke& s, int cell_left, int cell_top) {
     const int along = block * s.length + line_width;
     if (s.vertical) {
-        return {cell_left + glyph_offset + block * s.line, cell_top + glyph_offset + block * s.start,
-                line_width, along};
+        return {cell_left + glyph_offset + block * s.line, cell_top + glyph_offset + block * s.start, line_width,
+                along};
     }
-    return {cell_left + glyph_offset + block * s.start, cell_top + glyph_offset + block * s.line, along,
-            line_width};
+    return {cell_left + glyph_offset + block * s.start, cell_top + glyph_offset + block * s.line, along, line_width};
 }
 
 }  // namespace vitrino

@@ -11,12 +11,13 @@ constexpr HoverRect cell(double h_low, double h_high, double v_low, double v_hig
 }
 
 // Hover ranges per grid column and row.
-constexpr double col1[] = {0, 50}, col2[] = {58, 104}, col3[] = {112, 160}, col4[] = {169, 215},
-                 col5[] = {226, 275};
+constexpr double col1[] = {0, 50}, col2[] = {58, 104}, col3[] = {112, 160}, col4[] = {169, 215}, col5[] = {226, 275};
 constexpr double row1[] = {65, 137}, row2[] = {145, 215}, row3[] = {225, 295}, row4[] = {306, 376};
 
 #define AT(c, r) cell(c[0], c[1], r[0], r[1])
 
+// One key per row, read as the table it is.
+// clang-format off
 const KeySpec keys[key_count] = {
     {0, "0", 1, 4, 1, AT(col1, row4), {"111", "101", "101", "101", "111"}, {}, {43, 47, 57, 58}, {{176, 183}}},
     {1, "1", 1, 3, 1, AT(col1, row3), {"001", "001", "001", "001", "001"}, {}, {21, 28, 29, 34}, {{171, 174}}},
@@ -38,6 +39,7 @@ const KeySpec keys[key_count] = {
     {key_decimal, "decimal point", 2, 4, 1, AT(col2, row4), {"000", "000", "000", "000", "001"}, {}, {44, 48, 59, 60}, {{240, 243}}},
     {key_percent, "percent", 5, 2, 1, AT(col5, row2), {}, "Labelpercent", {67, 68, 75, 76}, {}},
 };
+// clang-format on
 
 #undef AT
 

@@ -47,7 +47,7 @@ struct KeySpec {
     std::array<std::string_view, 5> figure;
     std::string_view caption_label;  // the caption label's name for those two keys
     std::array<int, 4> outline;      // left, top, right and bottom stroke label numbers
-    LabelRun glyph_labels[2];  // glyph strokes, in stroke order
+    LabelRun glyph_labels[2];        // glyph strokes, in stroke order
 };
 
 // Indexed by key code.

@@ -49,7 +49,8 @@ void All_vitrino::keytest() {
         for (int code = digit_scan_first; code <= digit_scan_last; ++code) {
             keyscan = static_cast<std::int32_t>(code);
             if (!pressed(code)) continue;
-            text = ShiftDown(platform_) ? std::string(shifted_digit(code - '0')) : std::string(1, static_cast<char>(code));
+            text =
+                ShiftDown(platform_) ? std::string(shifted_digit(code - '0')) : std::string(1, static_cast<char>(code));
             return true;
         }
         return false;

@@ -17,7 +17,7 @@ public:
     ScreenPoint pointer{};
     WindowFrame frame = classic_frame;
     bool caps_lock = false;
-    bool ending = false;      // what yield reports
+    bool ending = false;  // what yield reports
     int yields = 0;
     int key_queries = 0;
     std::vector<PixelRect> region;

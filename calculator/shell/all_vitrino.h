@@ -30,16 +30,16 @@ public:
     All_vitrino& operator=(const All_vitrino&) = delete;
 
     // The public state record, in its classic order.
-    Value buttonpush;      // key to act on in this tick, -1 for none
-    Value buffer;          // first operand
-    Value button_test;     // hit flag of the latest hit test
-    Value typemath;        // pending operation: "add", "subtract", "multiply", "divide" or ""
-    Value lastwasequal;    // 1 after equals: the next digit starts a new number
-    Value decimalset;      // working flag of the decimal point key
-    Value timebutton;      // dwell counter, in ticks
-    Value mouse_stillx;    // drag anchor inside the title bar, in pixels
+    Value buttonpush;    // key to act on in this tick, -1 for none
+    Value buffer;        // first operand
+    Value button_test;   // hit flag of the latest hit test
+    Value typemath;      // pending operation: "add", "subtract", "multiply", "divide" or ""
+    Value lastwasequal;  // 1 after equals: the next digit starts a new number
+    Value decimalset;    // working flag of the decimal point key
+    Value timebutton;    // dwell counter, in ticks
+    Value mouse_stillx;  // drag anchor inside the title bar, in pixels
     Value mouse_stilly;
-    Value memmousex;       // pointer position at the previous tick
+    Value memmousex;  // pointer position at the previous tick
     Value memmousey;
     Value on_top_enabled;  // true while the window stays above all others
 

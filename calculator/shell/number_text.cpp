@@ -76,8 +76,7 @@ std::optional<double> text_to_number(std::string_view text) {
     if (n->first_significant < 0) return 0.0;
 
     double value = 0;
-    auto [ptr, ec] = std::from_chars(text.data() + n->start, text.data() + n->end, value,
-                                     std::chars_format::general);
+    auto [ptr, ec] = std::from_chars(text.data() + n->start, text.data() + n->end, value, std::chars_format::general);
     if (ec == std::errc::result_out_of_range) {
         // Out of range either way; the decimal magnitude says which way.
         if (n->point_at - n->first_significant + n->exponent > 0) return std::nullopt;
@@ -96,8 +95,7 @@ std::string number_to_text(double value) {
     // d.dddddddddddddde[+-]x: rounding to 15 digits first also settles the exponent
     // (999999999999999.9 becomes 1E+15).
     char buffer[40];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                std::chars_format::scientific, 14);
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 14);
     std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));
     const std::size_t e = scientific.find('e');
     std::string digits;

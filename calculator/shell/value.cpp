@@ -11,7 +11,9 @@ struct AsNumber {
     std::optional<double> operator()(bool b) const { return b ? -1.0 : 0.0; }
     std::optional<double> operator()(const std::string& s) const { return text_to_number(s); }
     template <typename N>
-    std::optional<double> operator()(N n) const { return static_cast<double>(n); }
+    std::optional<double> operator()(N n) const {
+        return static_cast<double>(n);
+    }
 };
 
 struct AsText {
@@ -19,7 +21,9 @@ struct AsText {
     std::string operator()(bool b) const { return b ? "True" : "False"; }
     std::string operator()(const std::string& s) const { return s; }
     template <typename N>
-    std::string operator()(N n) const { return number_to_text(static_cast<double>(n)); }
+    std::string operator()(N n) const {
+        return number_to_text(static_cast<double>(n));
+    }
 };
 
 }  // namespace

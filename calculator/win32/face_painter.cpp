@@ -66,9 +66,9 @@ FacePainter::FacePainter(const Face& face, SIZE client_size)
 
 HFONT FacePainter::font(FontRole role) const {
     switch (role) {
-    case FontRole::close: return close_font_.get();
-    case FontRole::display: return display_font_.get();
-    case FontRole::standard: break;
+        case FontRole::close: return close_font_.get();
+        case FontRole::display: return display_font_.get();
+        case FontRole::standard: break;
     }
     return standard_font_.get();
 }
@@ -85,16 +85,15 @@ void FacePainter::paint(HDC target, const RECT& dirty, const Face& face) {
             if (painted_by_us(control) && IntersectRect(&overlap, &rect, &dirty)) draw_control(dc, control);
         }
     }
-    BitBlt(target, dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top, dc, dirty.left,
-           dirty.top, SRCCOPY);
+    BitBlt(target, dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top, dc, dirty.left, dirty.top,
+           SRCCOPY);
 }
 
 void FacePainter::draw_control(HDC dc, const Control& control) {
     RECT rect = to_rect(control.pixels());
     fill(dc, rect, control.back);
     if (control.kind == ControlKind::picture) {
-        BitBlt(dc, rect.left, rect.top, minimise_picture_size, minimise_picture_size, picture_dc_.get(), 0, 0,
-               SRCCOPY);
+        BitBlt(dc, rect.left, rect.top, minimise_picture_size, minimise_picture_size, picture_dc_.get(), 0, 0, SRCCOPY);
         return;
     }
     if (control.caption.empty()) return;

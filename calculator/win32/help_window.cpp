@@ -23,8 +23,8 @@ struct ChildSpec {
 };
 const ChildSpec children[] = {
     {L"BUTTON", "close", WS_TABSTOP | BS_PUSHBUTTON, 112, 288, 89, 25, command1_id},
-    {L"STATIC", help_text_1, SS_LEFT | SS_NOPREFIX, 8, 8, 297, 105, 0},    // Label1, wraps at blanks
-    {L"STATIC", help_text_2, SS_LEFT | SS_NOPREFIX, 8, 128, 297, 97, 0},   // Label2
+    {L"STATIC", help_text_1, SS_LEFT | SS_NOPREFIX, 8, 8, 297, 105, 0},   // Label1, wraps at blanks
+    {L"STATIC", help_text_2, SS_LEFT | SS_NOPREFIX, 8, 128, 297, 97, 0},  // Label2
 };
 
 // The texts are plain ASCII, which widens one to one.
@@ -63,8 +63,9 @@ void HelpWindow::create() {
     RECT outer{0, 0, client_size.cx, client_size.cy};
     AdjustWindowRectEx(&outer, style, FALSE, 0);
     const std::wstring caption = widen(help_caption);
-    HWND window = CreateWindowExW(0, class_name, caption.c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT,
-                                  outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr, instance_, this);
+    HWND window =
+        CreateWindowExW(0, class_name, caption.c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT, outer.right - outer.left,
+                        outer.bottom - outer.top, nullptr, nullptr, instance_, this);
     window_.adopt(window);
     if (!window) return;
 
@@ -73,9 +74,8 @@ void HelpWindow::create() {
     for (const ChildSpec& child : children) {
         const std::wstring text = widen(child.text);
         HWND control = CreateWindowExW(0, child.window_class, text.c_str(), WS_CHILD | WS_VISIBLE | child.style,
-                                       child.left, child.top, child.width, child.height,
-                                       window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(child.id)), instance_,
-                                       nullptr);
+                                       child.left, child.top, child.width, child.height, window,
+                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(child.id)), instance_, nullptr);
         SendMessageW(control, WM_SETFONT, dialog_font, FALSE);
         if (child.id == command1_id) command1_ = control;
     }
@@ -90,20 +90,20 @@ void HelpWindow::on_close_button() {
 
 LRESULT HelpWindow::handle_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
-    case WM_SETFOCUS:
-        // Activation gives the focus to the window itself; its one focusable control is the
-        // button, which is first in tab order.
-        if (command1_) SetFocus(command1_);
-        return 0;
-    case WM_COMMAND:
-        if (LOWORD(wparam) == command1_id && HIWORD(wparam) == BN_CLICKED) on_close_button();
-        return 0;
-    case WM_NCDESTROY:
-        // Closed by "close" or by its own close box: the next "?" creates it afresh.
-        window_.forget();
-        command1_ = nullptr;
-        platform_.set_dialog(nullptr);
-        break;
+        case WM_SETFOCUS:
+            // Activation gives the focus to the window itself; its one focusable control is the
+            // button, which is first in tab order.
+            if (command1_) SetFocus(command1_);
+            return 0;
+        case WM_COMMAND:
+            if (LOWORD(wparam) == command1_id && HIWORD(wparam) == BN_CLICKED) on_close_button();
+            return 0;
+        case WM_NCDESTROY:
+            // Closed by "close" or by its own close box: the next "?" creates it afresh.
+            window_.forget();
+            command1_ = nullptr;
+            platform_.set_dialog(nullptr);
+            break;
     }
     return DefWindowProcW(window, message, wparam, lparam);
 }

@@ -40,11 +40,8 @@ int drag_buttons(WPARAM wparam) {
 LRESULT CALLBACK text1_proc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam) {
     const auto edit_proc = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(edit, GWLP_USERDATA));
     switch (message) {
-    case WM_NCHITTEST:
-        return HTTRANSPARENT;  // the pointer goes to the face beneath
-    case WM_SETFOCUS:
-        SetFocus(GetParent(edit));
-        return 0;
+        case WM_NCHITTEST: return HTTRANSPARENT;  // the pointer goes to the face beneath
+        case WM_SETFOCUS: SetFocus(GetParent(edit)); return 0;
     }
     return CallWindowProcW(edit_proc, edit, message, wparam, lparam);
 }
@@ -127,13 +124,13 @@ void MainWindow::on_mouse_move(WPARAM wparam, int x, int y) {
 
 void MainWindow::drag(int buttons, int x, int y) {
     const PixelRect title = vitrino_.face().control(label81_).pixels();
-    const auto move = vitrino_.title_drag(buttons, static_cast<float>(x - title.left), static_cast<float>(y - title.top));
+    const auto move =
+        vitrino_.title_drag(buttons, static_cast<float>(x - title.left), static_cast<float>(y - title.top));
     if (!move || (move->dx == 0 && move->dy == 0)) return;
     RECT outer{};
     GetWindowRect(window_.get(), &outer);
     SetWindowPos(window_.get(), nullptr, outer.left + static_cast<int>(std::lround(move->dx)),
-                 outer.top + static_cast<int>(std::lround(move->dy)), 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+                 outer.top + static_cast<int>(std::lround(move->dy)), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void MainWindow::on_left_down(int x, int y) {
@@ -149,9 +146,12 @@ void MainWindow::on_left_up(int x, int y) {
     if (GetCapture() == window_.get()) ReleaseCapture();
     // A click is a press and a release on the same item.
     if (!pressed || pressed != control_at(x, y)) return;
-    if (*pressed == picture1_) minimise();
-    else if (*pressed == label82_) close_program();
-    else if (*pressed == label83_) show_help();
+    if (*pressed == picture1_)
+        minimise();
+    else if (*pressed == label82_)
+        close_program();
+    else if (*pressed == label83_)
+        show_help();
 }
 
 void MainWindow::minimise() { ShowWindow(window_.get(), SW_MINIMIZE); }
@@ -170,44 +170,35 @@ void MainWindow::show_help() {
 
 LRESULT MainWindow::handle_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
-    case WM_ERASEBKGND:
-        return 1;  // painting covers every pixel, from the back buffer
-    case WM_PAINT: {
-        PaintDc paint(window);
-        painter_.paint(paint.get(), paint.dirty(), vitrino_.face());
-        return 0;
-    }
-    case WM_CTLCOLORSTATIC:
-        // A read-only edit asks for the static colours; the display keeps its own.
-        if (reinterpret_cast<HWND>(lparam) == text1_) {
-            const Control& text1 = vitrino_.face().control(text1_index_);
-            const auto dc = reinterpret_cast<HDC>(wparam);
-            SetTextColor(dc, text1.text_colour);
-            SetBkColor(dc, text1.back);
-            SetDCBrushColor(dc, text1.back);
-            return reinterpret_cast<LRESULT>(GetStockObject(DC_BRUSH));
+        case WM_ERASEBKGND: return 1;  // painting covers every pixel, from the back buffer
+        case WM_PAINT: {
+            PaintDc paint(window);
+            painter_.paint(paint.get(), paint.dirty(), vitrino_.face());
+            return 0;
         }
-        break;
-    case WM_MOUSEMOVE:
-        on_mouse_move(wparam, GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
-        return 0;
-    case WM_LBUTTONDOWN:
-        on_left_down(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
-        return 0;
-    case WM_LBUTTONUP:
-        on_left_up(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
-        return 0;
-    case WM_CAPTURECHANGED:
-        pressed_.reset();
-        return 0;
-    case WM_CLOSE:
-        // Alt+F4 or the taskbar's menu: the same end as the "X" of the title bar.
-        close_program();
-        return 0;
-    case WM_NCDESTROY:
-        window_.forget();
-        platform_.end_program();
-        break;
+        case WM_CTLCOLORSTATIC:
+            // A read-only edit asks for the static colours; the display keeps its own.
+            if (reinterpret_cast<HWND>(lparam) == text1_) {
+                const Control& text1 = vitrino_.face().control(text1_index_);
+                const auto dc = reinterpret_cast<HDC>(wparam);
+                SetTextColor(dc, text1.text_colour);
+                SetBkColor(dc, text1.back);
+                SetDCBrushColor(dc, text1.back);
+                return reinterpret_cast<LRESULT>(GetStockObject(DC_BRUSH));
+            }
+            break;
+        case WM_MOUSEMOVE: on_mouse_move(wparam, GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)); return 0;
+        case WM_LBUTTONDOWN: on_left_down(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)); return 0;
+        case WM_LBUTTONUP: on_left_up(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)); return 0;
+        case WM_CAPTURECHANGED: pressed_.reset(); return 0;
+        case WM_CLOSE:
+            // Alt+F4 or the taskbar's menu: the same end as the "X" of the title bar.
+            close_program();
+            return 0;
+        case WM_NCDESTROY:
+            window_.forget();
+            platform_.end_program();
+            break;
     }
     return DefWindowProcW(window, message, wparam, lparam);
 }

@@ -38,10 +38,12 @@ WindowFrame Win32Platform::window_frame() {
     GetWindowRect(main_window_, &outer);
     GetClientRect(main_window_, &client);
     // The engine takes the outer rectangle in twips, as the classic toolkit reported it.
-    return {static_cast<float>(outer.left * twips_per_pixel), static_cast<float>(outer.top * twips_per_pixel),
+    return {static_cast<float>(outer.left * twips_per_pixel),
+            static_cast<float>(outer.top * twips_per_pixel),
             static_cast<float>((outer.right - outer.left) * twips_per_pixel),
             static_cast<float>((outer.bottom - outer.top) * twips_per_pixel),
-            static_cast<float>(client.right - client.left), static_cast<float>(client.bottom - client.top)};
+            static_cast<float>(client.right - client.left),
+            static_cast<float>(client.bottom - client.top)};
 }
 
 void Win32Platform::apply_region(std::span<const PixelRect> rects) {

@@ -77,9 +77,7 @@ void FacePainter::draw(const Control& control) {
     XSetForeground(display_, gc_.get(), palette_.pixel(control.back));
     XFillRectangle(display_, buffer_.get(), gc_.get(), box.x, box.y, box.width, box.height);
     switch (control.kind) {
-        case ControlKind::picture:
-            draw_minimise_picture(box);
-            break;
+        case ControlKind::picture: draw_minimise_picture(box); break;
         case ControlKind::text_box:
             // A one-pixel frame in the outlines' black; the text starts a few pixels in.
             XSetForeground(display_, gc_.get(), palette_.pixel(black));

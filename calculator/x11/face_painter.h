@@ -18,8 +18,8 @@ namespace vitrino::x11 {
 class FacePainter {
 public:
     // client_x, client_y: where the face's client area lies in the window.
-    FacePainter(Display* display, Window window, int width, int height, int client_x, int client_y,
-                const Fonts& fonts, Palette& palette);
+    FacePainter(Display* display, Window window, int width, int height, int client_x, int client_y, const Fonts& fonts,
+                Palette& palette);
 
     // Draws every control into the back buffer, as the face stands.
     void paint_all(const Face& face);

@@ -23,7 +23,9 @@ constexpr XRectangle label1{8, 8, 297, 105}, label2{8, 128, 297, 97}, command1{1
 
 constexpr Colour dialog_face = 0xF0F0F0, button_shadow = 0xA0A0A0, focus_mark = 0x808080;
 
-bool inside(const XRectangle& r, int x, int y) { return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height; }
+bool inside(const XRectangle& r, int x, int y) {
+    return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
+}
 
 constexpr std::pair<XRectangle, std::string_view> texts[] = {{label1, help_text_1}, {label2, help_text_2}};
 
@@ -42,8 +44,9 @@ OwnedFont fitting_font(Display* display) {
         if (!font || size == smallest) return font;
         bool fits = true;
         for (const auto& [box, text] : texts) {
-            fits = fits && static_cast<int>(lines_of(display, font.get(), text, box.width).size()) * font.get()->height <=
-                               box.height;
+            fits =
+                fits && static_cast<int>(lines_of(display, font.get(), text, box.width).size()) * font.get()->height <=
+                            box.height;
         }
         if (fits) return font;
     }
@@ -57,10 +60,12 @@ HelpWindow::HelpWindow(Display* display, const Atoms& atoms, Palette& palette)
     XSetWindowAttributes attributes{};
     attributes.background_pixel = palette.pixel(dialog_face);
     attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | KeyPressMask | StructureNotifyMask;
-    window_ = OwnedWindow(display, XCreateWindow(display, RootWindow(display, screen), 0, 0, width, height, 0,
-                                                 DefaultDepth(display, screen), InputOutput,
-                                                 DefaultVisual(display, screen), CWBackPixel | CWEventMask, &attributes));
-    text_.reset(XftDrawCreate(display, window_.get(), DefaultVisual(display, screen), DefaultColormap(display, screen)));
+    window_ =
+        OwnedWindow(display, XCreateWindow(display, RootWindow(display, screen), 0, 0, width, height, 0,
+                                           DefaultDepth(display, screen), InputOutput, DefaultVisual(display, screen),
+                                           CWBackPixel | CWEventMask, &attributes));
+    text_.reset(
+        XftDrawCreate(display, window_.get(), DefaultVisual(display, screen), DefaultColormap(display, screen)));
     gc_ = OwnedGc(display, XCreateGC(display, window_.get(), 0, nullptr));
 
     XStoreName(display, window_.get(), std::string(caption).c_str());
@@ -100,9 +105,7 @@ HelpWindow::Outcome HelpWindow::handle(const XEvent& event) {
             if (keysym == XK_Return || keysym == XK_KP_Enter || keysym == XK_space) return Outcome::close_button;
             break;
         }
-        case DestroyNotify:
-            window_.forget();
-            return Outcome::gone;
+        case DestroyNotify: window_.forget(); return Outcome::gone;
         case ClientMessage:
             if (event.xclient.message_type == atoms_.wm_protocols &&
                 static_cast<Atom>(event.xclient.data.l[0]) == atoms_.wm_delete_window) {
@@ -121,7 +124,8 @@ void HelpWindow::paint() {
         int y = box.y;
         for (const std::string& line : lines_of(display_, font, text, box.width)) {
             if (y + font->height > box.y + box.height) break;
-            const XRectangle line_box{box.x, static_cast<short>(y), box.width, static_cast<unsigned short>(font->height)};
+            const XRectangle line_box{box.x, static_cast<short>(y), box.width,
+                                      static_cast<unsigned short>(font->height)};
             draw_text(display_, text_.get(), font, ink, line_box, line, Align::left);
             y += font->height;
         }

@@ -26,19 +26,24 @@ int main() {
         } else {
             std::fprintf(stderr, "vitrino: no X display: DISPLAY is not set\n");
         }
-        std::fprintf(stderr, "vitrino needs an X11 session (under Wayland, a global pointer and key state are "
-                             "not available to its clients)\n");
+        std::fprintf(stderr,
+                     "vitrino needs an X11 session (under Wayland, a global pointer and key state are "
+                     "not available to its clients)\n");
         return 1;
     }
     if (!has_input_shapes(display.get())) {
-        std::fprintf(stderr, "vitrino: the X server at \"%s\" lacks the SHAPE extension 1.1 (input shapes), which "
-                             "the see-through window needs\n", DisplayString(display.get()));
+        std::fprintf(stderr,
+                     "vitrino: the X server at \"%s\" lacks the SHAPE extension 1.1 (input shapes), which "
+                     "the see-through window needs\n",
+                     DisplayString(display.get()));
         return 1;
     }
     const auto xinput = xinput22_opcode(display.get());
     if (!xinput) {
-        std::fprintf(stderr, "vitrino: the X server at \"%s\" lacks XInput 2.2, which typing into the calculator "
-                             "while another window has the focus needs\n", DisplayString(display.get()));
+        std::fprintf(stderr,
+                     "vitrino: the X server at \"%s\" lacks XInput 2.2, which typing into the calculator "
+                     "while another window has the focus needs\n",
+                     DisplayString(display.get()));
         return 1;
     }
     XSetErrorHandler(ignore_x_error);

@@ -95,8 +95,8 @@ void MainWindow::set_shape(std::span<const PixelRect> rects) {
     shape.reserve(rects.size());
     for (const PixelRect& r : rects) {
         if (r.right <= r.left || r.bottom <= r.top) continue;
-        shape.push_back({static_cast<short>(r.left), static_cast<short>(r.top), static_cast<unsigned short>(r.right - r.left),
-                         static_cast<unsigned short>(r.bottom - r.top)});
+        shape.push_back({static_cast<short>(r.left), static_cast<short>(r.top),
+                         static_cast<unsigned short>(r.right - r.left), static_cast<unsigned short>(r.bottom - r.top)});
     }
     for (const int kind : {ShapeBounding, ShapeInput}) {
         XShapeCombineRectangles(display_, window_.get(), kind, 0, 0, shape.data(), static_cast<int>(shape.size()),

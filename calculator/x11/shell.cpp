@@ -66,7 +66,8 @@ Shell::Shell(Display* display, int xinput_opcode)
     : display_(display),
       atoms_(Atoms::intern(display)),
       fonts_(display),
-      palette_(display, DefaultVisual(display, DefaultScreen(display)), DefaultColormap(display, DefaultScreen(display))),
+      palette_(display, DefaultVisual(display, DefaultScreen(display)),
+               DefaultColormap(display, DefaultScreen(display))),
       main_(display, atoms_, first_position(display)),
       painter_(display, main_.get(), outer_width, outer_height, client_x, client_y, fonts_, palette_),
       keys_(display, xinput_opcode) {}
@@ -120,9 +121,12 @@ bool Shell::yield() {
 
 WindowFrame Shell::window_frame() {
     const ScreenPoint at = main_.position();
-    return {static_cast<float>(at.x * twips_per_pixel), static_cast<float>(at.y * twips_per_pixel),
-            static_cast<float>(outer_width * twips_per_pixel), static_cast<float>(outer_height * twips_per_pixel),
-            static_cast<float>(client_width), static_cast<float>(client_height)};
+    return {static_cast<float>(at.x * twips_per_pixel),
+            static_cast<float>(at.y * twips_per_pixel),
+            static_cast<float>(outer_width * twips_per_pixel),
+            static_cast<float>(outer_height * twips_per_pixel),
+            static_cast<float>(client_width),
+            static_cast<float>(client_height)};
 }
 
 void Shell::apply_region(std::span<const PixelRect> rects) { main_.set_shape(rects); }
@@ -228,21 +232,15 @@ void Shell::on_help_event(const XEvent& event) {
             help_.reset();
             break;
         case HelpWindow::Outcome::close_box:
-        case HelpWindow::Outcome::gone:
-            help_.reset();
-            break;
-        case HelpWindow::Outcome::nothing:
-            break;
+        case HelpWindow::Outcome::gone: help_.reset(); break;
+        case HelpWindow::Outcome::nothing: break;
     }
 }
 
 void Shell::run_title_command(TitleCommand command) {
     switch (command) {
-        case TitleCommand::drag:
-            break;
-        case TitleCommand::minimise:
-            main_.minimise();
-            break;
+        case TitleCommand::drag: break;
+        case TitleCommand::minimise: main_.minimise(); break;
         case TitleCommand::close:
             // Ends at once: no further event runs, and the interrupted tick does not go on.
             ending_ = true;

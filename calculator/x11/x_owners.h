@@ -33,8 +33,7 @@ class XOwned {
 public:
     XOwned() = default;
     XOwned(Display* display, Handle handle) : display_(display), handle_(handle) {}
-    XOwned(XOwned&& other) noexcept
-        : display_(other.display_), handle_(std::exchange(other.handle_, Handle{})) {}
+    XOwned(XOwned&& other) noexcept : display_(other.display_), handle_(std::exchange(other.handle_, Handle{})) {}
     XOwned& operator=(XOwned&& other) noexcept {
         if (this != &other) {
             reset();

@@ -43,8 +43,8 @@ std::vector<Atom> atom_list(Display* display, Window window, Atom property) {
     int format = 0;
     unsigned long count = 0, remaining = 0;
     unsigned char* raw = nullptr;
-    const int status = XGetWindowProperty(display, window, property, 0, 64, False, XA_ATOM, &type, &format,
-                                          &count, &remaining, &raw);
+    const int status =
+        XGetWindowProperty(display, window, property, 0, 64, False, XA_ATOM, &type, &format, &count, &remaining, &raw);
     XMemory<unsigned char> data(raw);
     if (status != Success || type != XA_ATOM || format != 32) return {};
     // Format-32 data comes as longs, whatever the size of a long.

@@ -42,41 +42,29 @@ bool ClickLabel::create(HWND parent, int x, int y, int width, int height, const 
     return hwnd_ != nullptr;
 }
 
-void ClickLabel::show() {
-    ShowWindow(hwnd_, SW_SHOWNA);
-}
+void ClickLabel::show() { ShowWindow(hwnd_, SW_SHOWNA); }
 
 LRESULT ClickLabel::handle(UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_PAINT:
-        paint();
-        return 0;
-    case WM_MOUSEMOVE:
-        set_hot(true);
-        return 0;
-    case WM_MOUSELEAVE:
-        set_hot(false);
-        return 0;
-    case WM_LBUTTONDOWN:
-        pressed_ = true;
-        SetCapture(hwnd_);
-        return 0;
-    case WM_LBUTTONUP: {
-        const bool clicked = pressed_ && contains(hwnd_, lparam);
-        pressed_ = false;
-        ReleaseCapture();
-        if (clicked && on_click_) {
-            on_click_();  // may destroy this window: touch nothing after it
+        case WM_ERASEBKGND: return 1;
+        case WM_PAINT: paint(); return 0;
+        case WM_MOUSEMOVE: set_hot(true); return 0;
+        case WM_MOUSELEAVE: set_hot(false); return 0;
+        case WM_LBUTTONDOWN:
+            pressed_ = true;
+            SetCapture(hwnd_);
+            return 0;
+        case WM_LBUTTONUP: {
+            const bool clicked = pressed_ && contains(hwnd_, lparam);
+            pressed_ = false;
+            ReleaseCapture();
+            if (clicked && on_click_) {
+                on_click_();  // may destroy this window: touch nothing after it
+            }
+            return 0;
         }
-        return 0;
-    }
-    case WM_CAPTURECHANGED:
-        pressed_ = false;
-        return 0;
-    default:
-        return DefWindowProcW(hwnd_, message, wparam, lparam);
+        case WM_CAPTURECHANGED: pressed_ = false; return 0;
+        default: return DefWindowProcW(hwnd_, message, wparam, lparam);
     }
 }
 

@@ -39,8 +39,7 @@ bool Form1::open(HINSTANCE instance, int show_command) {
     place_ = centred_on_screen();
     CreateWindowExW(ex_style, class_name, caption, style, place_.left, place_.top, place_.right - place_.left,
                     place_.bottom - place_.top, nullptr, nullptr, instance, this);
-    if (hwnd_ == nullptr ||
-        !Picture1.create(hwnd_, 0, 0, client_width, client_height, frames_.frame(1)) ||
+    if (hwnd_ == nullptr || !Picture1.create(hwnd_, 0, 0, client_width, client_height, frames_.frame(1)) ||
         !Label1.create(Picture1.hwnd(), label_box.left, label_box.top, label_box.right - label_box.left,
                        label_box.bottom - label_box.top, L"Click here to continue", [this] { Label1_click(); })) {
         return false;
@@ -53,27 +52,25 @@ bool Form1::open(HINSTANCE instance, int show_command) {
 
 LRESULT Form1::handle(UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
-    case WM_TIMER:
-        if (wparam == Timer1.id()) {
-            Timer1_tick();
+        case WM_TIMER:
+            if (wparam == Timer1.id()) {
+                Timer1_tick();
+            }
+            return 0;
+        case WM_GETMINMAXINFO: {
+            // Started maximised (say, from a shortcut set to "Maximized"), the splash keeps its
+            // size and place: the frames are drawn for exactly this window.
+            auto* limits = reinterpret_cast<MINMAXINFO*>(lparam);
+            limits->ptMaxPosition = {place_.left, place_.top};
+            limits->ptMaxSize = {place_.right - place_.left, place_.bottom - place_.top};
+            return 0;
         }
-        return 0;
-    case WM_GETMINMAXINFO: {
-        // Started maximised (say, from a shortcut set to "Maximized"), the splash keeps its
-        // size and place: the frames are drawn for exactly this window.
-        auto* limits = reinterpret_cast<MINMAXINFO*>(lparam);
-        limits->ptMaxPosition = {place_.left, place_.top};
-        limits->ptMaxSize = {place_.right - place_.left, place_.bottom - place_.top};
-        return 0;
-    }
-    case WM_ERASEBKGND:
-        return 1;  // Picture1 covers the whole client area
-    case WM_DESTROY:
-        Timer1.stop();
-        PostQuitMessage(0);
-        return 0;
-    default:
-        return DefWindowProcW(hwnd_, message, wparam, lparam);
+        case WM_ERASEBKGND: return 1;  // Picture1 covers the whole client area
+        case WM_DESTROY:
+            Timer1.stop();
+            PostQuitMessage(0);
+            return 0;
+        default: return DefWindowProcW(hwnd_, message, wparam, lparam);
     }
 }
 

@@ -43,11 +43,11 @@ Bitmap decode_jpeg(IWICImagingFactory* factory, ResourceBytes bytes) {
     // The stream only reads the bytes; the API takes them as non-const all the same.
     if (bytes.data == nullptr || FAILED(factory->CreateStream(stream.put())) ||
         FAILED(stream->InitializeFromMemory(const_cast<BYTE*>(bytes.data), bytes.size)) ||
-        FAILED(factory->CreateDecoderFromStream(stream.get(), nullptr, WICDecodeMetadataCacheOnDemand,
-                                                decoder.put())) ||
+        FAILED(
+            factory->CreateDecoderFromStream(stream.get(), nullptr, WICDecodeMetadataCacheOnDemand, decoder.put())) ||
         FAILED(decoder->GetFrame(0, frame.put())) || FAILED(factory->CreateFormatConverter(converter.put())) ||
-        FAILED(converter->Initialize(frame.get(), GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone, nullptr,
-                                     0.0, WICBitmapPaletteTypeCustom))) {
+        FAILED(converter->Initialize(frame.get(), GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone, nullptr, 0.0,
+                                     WICBitmapPaletteTypeCustom))) {
         return {};
     }
 
@@ -92,10 +92,10 @@ RECT difference(HBITMAP before, HBITMAP after) {
     const LONG height = a.dsBm.bmHeight;
     RECT box = {width, height, 0, 0};
     for (LONG y = 0; y < height; ++y) {
-        const auto* row_a = reinterpret_cast<const std::uint32_t*>(static_cast<const BYTE*>(a.dsBm.bmBits) +
-                                                                  y * a.dsBm.bmWidthBytes);
-        const auto* row_b = reinterpret_cast<const std::uint32_t*>(static_cast<const BYTE*>(b.dsBm.bmBits) +
-                                                                  y * b.dsBm.bmWidthBytes);
+        const auto* row_a =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const BYTE*>(a.dsBm.bmBits) + y * a.dsBm.bmWidthBytes);
+        const auto* row_b =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const BYTE*>(b.dsBm.bmBits) + y * b.dsBm.bmWidthBytes);
         for (LONG x = 0; x < width; ++x) {
             if (row_a[x] != row_b[x]) {
                 box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),

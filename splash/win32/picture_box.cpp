@@ -24,8 +24,8 @@ bool PictureBox::create(HWND parent, int x, int y, int width, int height, HBITMA
     register_window_class<PictureBox>(instance, class_name, LoadCursorW(nullptr, IDC_ARROW));
     frame_ = first_frame;
     // WS_CLIPCHILDREN: a new frame must not paint over the label lying on it.
-    CreateWindowExW(0, class_name, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, x, y, width, height, parent,
-                    nullptr, instance, this);
+    CreateWindowExW(0, class_name, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, x, y, width, height, parent, nullptr,
+                    instance, this);
     return hwnd_ != nullptr;
 }
 
@@ -38,21 +38,15 @@ void PictureBox::show(HBITMAP frame, const RECT& changed) {
 
 LRESULT PictureBox::handle(UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
-    case WM_NCCALCSIZE: {
-        auto* area = reinterpret_cast<RECT*>(lparam);  // rgrc[0] of NCCALCSIZE_PARAMS is first, too
-        InflateRect(area, -border, -border);
-        return 0;
-    }
-    case WM_NCPAINT:
-        paint_border();
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;  // the frame covers every pixel
-    case WM_PAINT:
-        paint();
-        return 0;
-    default:
-        return DefWindowProcW(hwnd_, message, wparam, lparam);
+        case WM_NCCALCSIZE: {
+            auto* area = reinterpret_cast<RECT*>(lparam);  // rgrc[0] of NCCALCSIZE_PARAMS is first, too
+            InflateRect(area, -border, -border);
+            return 0;
+        }
+        case WM_NCPAINT: paint_border(); return 0;
+        case WM_ERASEBKGND: return 1;  // the frame covers every pixel
+        case WM_PAINT: paint(); return 0;
+        default: return DefWindowProcW(hwnd_, message, wparam, lparam);
     }
 }
 

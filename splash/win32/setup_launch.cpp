@@ -48,8 +48,7 @@ std::string to_ansi(const std::wstring& path) {
         return {};
     }
     std::string ansi(static_cast<size_t>(size), '\0');
-    if (WideCharToMultiByte(CP_ACP, flags, path.c_str(), -1, ansi.data(), size, nullptr, lossy_out) != size ||
-        lossy) {
+    if (WideCharToMultiByte(CP_ACP, flags, path.c_str(), -1, ansi.data(), size, nullptr, lossy_out) != size || lossy) {
         return {};
     }
     ansi.resize(static_cast<size_t>(size) - 1);

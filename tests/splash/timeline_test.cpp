@@ -24,12 +24,9 @@ std::ostream& operator<<(std::ostream& out, const Span& span) {
 }
 
 const Span spans[] = {
-    {"OpeningFrameStands", 1, 9, 0, false, false},
-    {"OneNewFramePerTick", 10, 37, 2, false, false},
-    {"TitleFrameStays", 38, 46, 0, false, false},
-    {"LabelAppears", 47, 47, 0, true, false},
-    {"LabelStaysNothingChanges", 48, 60, 0, false, false},
-    {"TimerStops", 61, 61, 0, false, true},
+    {"OpeningFrameStands", 1, 9, 0, false, false},         {"OneNewFramePerTick", 10, 37, 2, false, false},
+    {"TitleFrameStays", 38, 46, 0, false, false},          {"LabelAppears", 47, 47, 0, true, false},
+    {"LabelStaysNothingChanges", 48, 60, 0, false, false}, {"TimerStops", 61, 61, 0, false, true},
 };
 
 class TimelineSpan : public testing::TestWithParam<Span> {};

@@ -24,13 +24,22 @@ void expect_displays(const std::vector<Case>& cases) {
 
 TEST(Actions, Arithmetic) {
     expect_displays({
-        {"2+3=", "5"},           {"7-9=", "-2"},          {"1/3=", "0.333333333333333"},
-        {"6x7=", "42"},          {"6X7=", "42"},           {"2/3=", "0.666666666666667"},
-        {"0.1+0.2=", "0.3"},     {"2+3+4=", "7"},         // a second operator replaces the first operand
-        {"5++=", "0"},           {"2+3=+4=", "9"},        // the result is the next first operand
-        {"9=", "9"},             {"9=1", "1"},            {"2+3==", "5"},
-        {"5+3c2=", "2"},         // clear keeps the pending add, with 0 as its first operand
-        {"1.5x4=", "6"},         {"1000000x1000000000=", "1E+15"},
+        {"2+3=", "5"},
+        {"7-9=", "-2"},
+        {"1/3=", "0.333333333333333"},
+        {"6x7=", "42"},
+        {"6X7=", "42"},
+        {"2/3=", "0.666666666666667"},
+        {"0.1+0.2=", "0.3"},
+        {"2+3+4=", "7"},  // a second operator replaces the first operand
+        {"5++=", "0"},
+        {"2+3=+4=", "9"},  // the result is the next first operand
+        {"9=", "9"},
+        {"9=1", "1"},
+        {"2+3==", "5"},
+        {"5+3c2=", "2"},  // clear keeps the pending add, with 0 as its first operand
+        {"1.5x4=", "6"},
+        {"1000000x1000000000=", "1E+15"},
     });
 }
 
@@ -40,24 +49,34 @@ TEST(Actions, FailedComputationsShowTheFirstOperand) {
     expect_displays({
         {"8/0=", "8"},
         {"0/0=", "0"},
-        {big + "x10=", big},          // the product overflows
-        {nines + "+1=", nines},       // an operand that is no number
+        {big + "x10=", big},     // the product overflows
+        {nines + "+1=", nines},  // an operand that is no number
         {nines + "-1=", nines},
         {"5+" + nines + "=", "5"},
-        {".00000001%<<+2=", "1E-"},   // "1E-" is no number
+        {".00000001%<<+2=", "1E-"},  // "1E-" is no number
     });
 }
 
 TEST(Actions, DigitsAndTheDecimalPoint) {
     expect_displays({
-        {"0", "0"},     {"00", "0"},      {"7", "7"},       {"70", "70"},    {".", "0."},
-        {".0", "0.0"},  {".05", "0.05"},  {"..", "0."},     {"1.2.3", "1.23"},
+        {"0", "0"},
+        {"00", "0"},
+        {"7", "7"},
+        {"70", "70"},
+        {".", "0."},
+        {".0", "0.0"},
+        {".05", "0.05"},
+        {"..", "0."},
+        {"1.2.3", "1.23"},
     });
 }
 
 TEST(Actions, Backspace) {
     expect_displays({
-        {"7<", "0"}, {"<", "0"}, {"12<", "1"}, {"1.<", "1"},
+        {"7<", "0"},
+        {"<", "0"},
+        {"12<", "1"},
+        {"1.<", "1"},
         {"7-9=<", "0"},  // right after equals it starts over instead of leaving "-"
         {"8=<", "0"},
     });
@@ -65,16 +84,24 @@ TEST(Actions, Backspace) {
 
 TEST(Actions, AfterEquals) {
     expect_displays({
-        {"8=.", "8."}, {"8=.5", "5"},
+        {"8=.", "8."},
+        {"8=.5", "5"},
         // Subtract and divide clear the after-equals state; add and multiply keep it.
-        {"8=-.5", "0.5"}, {"8=/.5", "0.5"}, {"8=+.5", "5"}, {"8=x.5", "5"},
+        {"8=-.5", "0.5"},
+        {"8=/.5", "0.5"},
+        {"8=+.5", "5"},
+        {"8=x.5", "5"},
     });
 }
 
 TEST(Actions, Percent) {
     expect_displays({
-        {"50%", "0.5"}, {"0%", "0"}, {"200+10%=", "0.1"},
-        {".00000001%", "1E-10"}, {".00000001%<<", "1E-"}, {".00000001%<<5", "5"},
+        {"50%", "0.5"},
+        {"0%", "0"},
+        {"200+10%=", "0.1"},
+        {".00000001%", "1E-10"},
+        {".00000001%<<", "1E-"},
+        {".00000001%<<5", "5"},
         {".00000001%<<%", "1E-"},  // no number: percent leaves it
     });
 }

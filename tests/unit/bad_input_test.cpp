@@ -28,10 +28,10 @@ TEST(BadInput, ResultsAtTheEdgesOfTheDoubleRange) {
     const struct {
         std::string keys, display;
     } cases[] = {
-        {big + "x10=", big},                                   // overflow: the first operand stays
-        {big + "+" + big + "=", big},                          // so does an overflowing sum
+        {big + "x10=", big},                                                // overflow: the first operand stays
+        {big + "+" + big + "=", big},                                       // so does an overflowing sum
         {"0." + std::string(320, '0') + "1/10=", "9.88131291682493E-323"},  // into the subnormals
-        {"0." + std::string(400, '0') + "1/10=", "0"},          // below them: zero
+        {"0." + std::string(400, '0') + "1/10=", "0"},                      // below them: zero
         {big + "%", "1E+306"},
     };
     for (const auto& c : cases) {

@@ -57,13 +57,11 @@ TEST(Face, PlacesTheNamedStrokesWhereTheLayoutSays) {
         const char* name;
         TwipsRect place;
     } cases[] = {
-        {"Label1", {480, 1200, 15, 1095}},    // left line of 7
-        {"Label84", {720, 1440, 375, 15}},    // top of the 7 glyph
-        {"Label85", {1080, 1440, 15, 615}},   // right of the 7 glyph
-        {"Label80", {3840, 5880, 735, 15}},   // bottom line of backspace
-        {"Labelpercent", {4200, 2880, 135, 255}},
-        {"Label71", {4200, 4680, 135, 255}},
-        {"Text1", {480, 480, 4095, 615}},
+        {"Label1", {480, 1200, 15, 1095}},   // left line of 7
+        {"Label84", {720, 1440, 375, 15}},   // top of the 7 glyph
+        {"Label85", {1080, 1440, 15, 615}},  // right of the 7 glyph
+        {"Label80", {3840, 5880, 735, 15}},  // bottom line of backspace
+        {"Labelpercent", {4200, 2880, 135, 255}}, {"Label71", {4200, 4680, 135, 255}}, {"Text1", {480, 480, 4095, 615}},
     };
     for (const auto& c : cases) {
         const TwipsRect& p = face.control(face.index_of(c.name)).place;

@@ -34,21 +34,34 @@ TEST_F(Keyboard, MapsKeyTextsOntoCalculatorKeys) {
         bool shift, caps;
         KeyCode fires;
     } cases[] = {
-        {'7', false, false, 7},            {'0', false, false, 0},
-        {'5', true, false, key_percent},   {'8', true, false, no_key},  // "*" is not multiply
-        {187, false, false, key_equals},   {187, true, false, key_add},
-        {188, false, false, no_key},       {188, true, false, key_backspace},
-        {189, false, false, key_subtract}, {189, true, false, no_key},
-        {190, false, false, key_decimal},  {191, false, false, key_divide},
-        {'C', false, false, key_clear},    {'C', true, true, key_clear},
-        {'X', false, false, key_multiply}, {'X', false, true, key_multiply},
-        {'X', true, true, key_multiply},   {'A', false, false, no_key},
-        {99, false, false, key_clear},     // keypad 3 reads as "c"
-        {120, false, false, key_multiply}, // F9 reads as "x"
-        {96, false, false, no_key},        {105, false, false, no_key},  // keypad 0 and 9
-        {128, false, false, no_key},       {vk::enter, false, false, no_key},
-        {vk::backspace, false, false, no_key}, {vk::space, false, false, no_key},
-        {186, true, false, no_key},        {221, false, false, no_key},
+        {'7', false, false, 7},
+        {'0', false, false, 0},
+        {'5', true, false, key_percent},
+        {'8', true, false, no_key},  // "*" is not multiply
+        {187, false, false, key_equals},
+        {187, true, false, key_add},
+        {188, false, false, no_key},
+        {188, true, false, key_backspace},
+        {189, false, false, key_subtract},
+        {189, true, false, no_key},
+        {190, false, false, key_decimal},
+        {191, false, false, key_divide},
+        {'C', false, false, key_clear},
+        {'C', true, true, key_clear},
+        {'X', false, false, key_multiply},
+        {'X', false, true, key_multiply},
+        {'X', true, true, key_multiply},
+        {'A', false, false, no_key},
+        {99, false, false, key_clear},      // keypad 3 reads as "c"
+        {120, false, false, key_multiply},  // F9 reads as "x"
+        {96, false, false, no_key},
+        {105, false, false, no_key},  // keypad 0 and 9
+        {128, false, false, no_key},
+        {vk::enter, false, false, no_key},
+        {vk::backspace, false, false, no_key},
+        {vk::space, false, false, no_key},
+        {186, true, false, no_key},
+        {221, false, false, no_key},
     };
     for (const auto& c : cases) {
         platform.release_all();

@@ -14,7 +14,8 @@ TEST(Region, NearestRoundsHalvesToEven) {
     const struct {
         double in;
         int out;
-    } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {2.49, 2}, {2.51, 3}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2}, {7, 7}};
+    } cases[] = {{0.5, 0},  {1.5, 2},  {2.5, 2},   {3.5, 4},   {2.49, 2},
+                 {2.51, 3}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2}, {7, 7}};
     for (const auto& c : cases) EXPECT_EQ(nearest(c.in), c.out) << c.in;
 }
 
@@ -23,8 +24,8 @@ TEST(Region, ShiftsEveryVisibleControlByTheFrame) {
     // Wine's frame: 4 px at the sides, 23 px at the top.
     const WindowFrame frame{0, 0, 372 * 15, 428 * 15, 364, 401};
     const auto rects = region_rects(face, frame);
-    const auto visible = std::count_if(face.controls().begin(), face.controls().end(),
-                                       [](const Control& c) { return c.visible; });
+    const auto visible =
+        std::count_if(face.controls().begin(), face.controls().end(), [](const Control& c) { return c.visible; });
     ASSERT_EQ(rects.size(), static_cast<std::size_t>(visible));
     EXPECT_EQ(visible, static_cast<long>(face.controls().size()) - 2);  // all but Labelx, Labely
 

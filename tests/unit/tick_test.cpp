@@ -22,7 +22,7 @@ TEST(Tick, AKeyFiresOnTheSixteenthStillTickAndRepeats) {
     s.move_to(81, 180);  // key 5
     const auto seen = displays_while_resting(s, 32);
     EXPECT_EQ(seen[14], "0");
-    EXPECT_EQ(seen[15], "5");   // the arrival tick counts as the first
+    EXPECT_EQ(seen[15], "5");  // the arrival tick counts as the first
     EXPECT_EQ(seen[30], "5");
     EXPECT_EQ(seen[31], "55");  // then every 16 ticks
 }

@@ -21,7 +21,8 @@ TEST(TitleDrag, OtherButtonsDoNothingAndKeepTheAnchor) {
     FakePlatform platform;
     All_vitrino c(platform);
     c.title_drag(0, 100, 8);
-    for (int buttons : {int{right_button}, int{middle_button}, left_button | right_button, left_button | middle_button}) {
+    for (int buttons :
+         {int{right_button}, int{middle_button}, left_button | right_button, left_button | middle_button}) {
         EXPECT_FALSE(c.title_drag(buttons, 10, 1)) << buttons;
     }
     EXPECT_EQ(c.mouse_stillx.number(), 100.0);

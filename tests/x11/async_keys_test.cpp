@@ -41,7 +41,7 @@ TEST(AsyncKeys, ReadsAsGetAsyncKeyState) {
          [](AsyncKeys& k, std::vector<int>& q) {
              k.press(shift);  // left
              q.push_back(k.query(shift));
-             k.press(shift);  // right
+             k.press(shift);    // right
              k.release(shift);  // left lets go, right still holds
              q.push_back(k.query(shift));
              k.release(shift);

@@ -23,10 +23,10 @@ TEST(WordWrap, BreaksAtBlanks) {
     } cases[] = {
         {"one two three", 7, {"one two", "three"}},
         {"one two three", 13, {"one two three"}},
-        {"one  two", 7, {"one", "two"}},              // the blanks at a break go
-        {"one  two", 8, {"one  two"}},                // inside a line they stay
+        {"one  two", 7, {"one", "two"}},                   // the blanks at a break go
+        {"one  two", 8, {"one  two"}},                     // inside a line they stay
         {"unbreakable word", 5, {"unbreakable", "word"}},  // too long: alone, clipped when drawn
-        {"text   ", 4, {"text"}},                     // trailing blanks make no line
+        {"text   ", 4, {"text"}},                          // trailing blanks make no line
         {"", 10, {}},
         {"   ", 10, {}},
     };

@@ -46,7 +46,9 @@ void line(const char* name, const std::string& value) {
     std::fflush(stdout);
 }
 void line(const char* name, long value) { std::printf("%s %ld\n", name, value); }
-void line(const char* name, const RECT& r) { std::printf("%s %ld %ld %ld %ld\n", name, r.left, r.top, r.right, r.bottom); }
+void line(const char* name, const RECT& r) {
+    std::printf("%s %ld %ld %ld %ld\n", name, r.left, r.top, r.right, r.bottom);
+}
 
 HWND find(const wchar_t* caption) {
     HWND window = FindWindowW(nullptr, caption);
@@ -143,10 +145,12 @@ int show_expected_region() {
     RECT outer{}, client{};
     GetWindowRect(window, &outer);
     GetClientRect(window, &client);
-    const vitrino::WindowFrame frame{static_cast<float>(outer.left * 15), static_cast<float>(outer.top * 15),
+    const vitrino::WindowFrame frame{static_cast<float>(outer.left * 15),
+                                     static_cast<float>(outer.top * 15),
                                      static_cast<float>((outer.right - outer.left) * 15),
                                      static_cast<float>((outer.bottom - outer.top) * 15),
-                                     static_cast<float>(client.right), static_cast<float>(client.bottom)};
+                                     static_cast<float>(client.right),
+                                     static_cast<float>(client.bottom)};
     for (const vitrino::PixelRect& r : vitrino::region_rects(vitrino::Face(), frame)) {
         line("rect", RECT{r.left, r.top, r.right, r.bottom});
     }
@@ -265,8 +269,9 @@ int show_resources() {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: probe window|display|region|expected-region|windows|help|maximize|restore|"
-                             "minimize|close|watch SECONDS|resources\n");
+        std::fprintf(stderr,
+                     "usage: probe window|display|region|expected-region|windows|help|maximize|restore|"
+                     "minimize|close|watch SECONDS|resources\n");
         return 2;
     }
     const std::string command = argv[1];
