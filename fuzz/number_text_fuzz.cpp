@@ -7,7 +7,7 @@
 #include <limits>
 #include <string_view>
 
-#include "shell/number_text.h"
+#include "numbers/number_text.h"
 
 namespace {
 

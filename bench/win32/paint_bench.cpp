@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "shell/all_vitrino.h"
+#include "app/all_vitrino.h"
 #include "win32/face_painter.h"
 #include "win32/gdi.h"
 

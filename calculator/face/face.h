@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "face/keys.h"
-#include "shell/geometry.h"
+#include "app/geometry.h"
 
 namespace vitrino {
 

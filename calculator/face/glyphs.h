@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/geometry.h"
+#include "app/geometry.h"
 
 namespace vitrino {
 

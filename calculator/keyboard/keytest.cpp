@@ -5,7 +5,7 @@
 #include <string>
 
 #include "keyboard/keymap.h"
-#include "shell/all_vitrino.h"
+#include "app/all_vitrino.h"
 
 namespace vitrino {
 namespace {

@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "shell/platform.h"
+#include "app/platform.h"
 
 namespace vitrino {
 

@@ -7,7 +7,7 @@
 
 #include "keyboard/keymap.h"
 #include "replay/us_layout.h"
-#include "shell/number_text.h"
+#include "numbers/number_text.h"
 
 namespace vitrino {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "replay/fake_platform.h"
-#include "shell/all_vitrino.h"
+#include "app/all_vitrino.h"
 
 namespace vitrino {
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "shell/all_vitrino.h"
+#include "app/all_vitrino.h"
 
 namespace vitrino {
 

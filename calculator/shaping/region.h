@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "face/face.h"
-#include "shell/geometry.h"
+#include "app/geometry.h"
 
 namespace vitrino {
 

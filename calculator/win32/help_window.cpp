@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shell/help_text.h"
+#include "app/help_text.h"
 
 namespace vitrino::win32 {
 namespace {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/all_vitrino.h"
+#include "app/all_vitrino.h"
 #include "win32/face_painter.h"
 #include "win32/help_window.h"
 #include "win32/win32_platform.h"

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "shell/platform.h"
+#include "app/platform.h"
 
 namespace vitrino::win32 {
 

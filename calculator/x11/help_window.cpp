@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/help_text.h"
+#include "app/help_text.h"
 #include "x11/wm_requests.h"
 #include "x11/word_wrap.h"
 

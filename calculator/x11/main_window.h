@@ -9,7 +9,7 @@
 #include <span>
 #include <string_view>
 
-#include "shell/geometry.h"
+#include "app/geometry.h"
 #include "x11/atoms.h"
 #include "x11/x_owners.h"
 

@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/all_vitrino.h"
+#include "app/all_vitrino.h"
 #include "x11/atoms.h"
 #include "x11/face_painter.h"
 #include "x11/fonts.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "shell/geometry.h"
+#include "app/geometry.h"
 
 namespace vitrino::x11 {
 

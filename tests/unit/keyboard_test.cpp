@@ -3,7 +3,7 @@
 
 #include "keyboard/keymap.h"
 #include "replay/fake_platform.h"
-#include "shell/all_vitrino.h"
+#include "app/all_vitrino.h"
 
 namespace vitrino {
 namespace {

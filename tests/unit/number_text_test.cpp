@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "shell/number_text.h"
+#include "numbers/number_text.h"
 
 namespace vitrino {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "replay/fake_platform.h"
 #include "shaping/region.h"
-#include "shell/all_vitrino.h"
+#include "app/all_vitrino.h"
 
 namespace vitrino {
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "replay/fake_platform.h"
-#include "shell/all_vitrino.h"
+#include "app/all_vitrino.h"
 
 namespace vitrino {
 namespace {

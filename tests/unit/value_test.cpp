@@ -1,7 +1,7 @@
 // The loosely typed field value.
 #include <gtest/gtest.h>
 
-#include "shell/value.h"
+#include "numbers/value.h"
 
 namespace vitrino {
 namespace {

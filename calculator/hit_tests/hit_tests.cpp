@@ -1,8 +1,8 @@
 // Finding the key under the pointer and lighting it. The pointer offsets travel as caption
 // text of two hidden labels (Labelx holds the vertical offset, Labely the horizontal one)
 // and are read back from there by every hit test.
-#include "shell/all_vitrino.h"
-#include "shell/number_text.h"
+#include "app/all_vitrino.h"
+#include "numbers/number_text.h"
 
 namespace vitrino {
 

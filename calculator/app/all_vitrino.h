@@ -2,7 +2,7 @@
 // operations that the polling loop and the title bar drive. It knows the window system only
 // through Platform; each back end owns one object of it for the program's whole life.
 //
-// Where to start reading: mousemotion() (dwell/tick.cpp) is the tick that the back end's
+// Where to start reading: mousemotion() (hover/tick.cpp) is the tick that the back end's
 // polling loop runs every 50 ms; everything else hangs off it.
 #pragma once
 
@@ -10,8 +10,8 @@
 #include <optional>
 
 #include "face/face.h"
-#include "shell/platform.h"
-#include "shell/value.h"
+#include "app/platform.h"
+#include "numbers/value.h"
 
 namespace vitrino {
 

@@ -1,5 +1,5 @@
 // Strict text-to-number parsing and 15-digit number formatting for the display.
-#include "shell/number_text.h"
+#include "numbers/number_text.h"
 
 #include <charconv>
 #include <cmath>

@@ -5,8 +5,8 @@
 // is skipped, leaving the first operand to be shown.
 #include <cmath>
 
-#include "shell/all_vitrino.h"
-#include "shell/number_text.h"
+#include "app/all_vitrino.h"
+#include "numbers/number_text.h"
 
 namespace vitrino {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "shell/geometry.h"
+#include "app/geometry.h"
 
 namespace vitrino {
 

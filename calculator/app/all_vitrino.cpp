@@ -1,5 +1,5 @@
 // Initial state and the title-bar drag of the main window.
-#include "shell/all_vitrino.h"
+#include "app/all_vitrino.h"
 
 namespace vitrino {
 

@@ -1,7 +1,7 @@
 // Conversions of the loosely typed field value.
-#include "shell/value.h"
+#include "numbers/value.h"
 
-#include "shell/number_text.h"
+#include "numbers/number_text.h"
 
 namespace vitrino {
 namespace {
