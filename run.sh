@@ -17,14 +17,7 @@ case "$program" in
     *) echo "usage: $0 [windows|prelude]" >&2; exit 2 ;;
 esac
 
-# Install only when something is missing: the install script refreshes the package lists,
-# which takes a while and needs root.
-needed=(cmake g++ pkg-config i686-w64-mingw32-g++ wine wineboot wineserver Xvfb xdotool import xsetroot openbox)
-missing=0
-for tool in "${needed[@]}"; do command -v "$tool" > /dev/null || missing=1; done
-pkg-config --exists x11 xext xi xft fontconfig 2> /dev/null || missing=1
-dpkg -s wine32:i386 > /dev/null 2>&1 || missing=1  # 32-bit programs need 32-bit Wine
-if [ "$missing" = 1 ]; then scripts/install-deps.sh; fi
+scripts/install-deps.sh  # returns at once when nothing is missing
 
 if [ "$program" = native ]; then
     cmake --preset linux > /dev/null

@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-scripts/install-deps.sh
+scripts/install-deps.sh  # returns at once when nothing is missing
 jobs=$(nproc)
 
 cmake --preset linux

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what building and testing Vitrino needs on Debian 12 or Ubuntu 22.04+.
-# Safe to run again: apt-get skips what is already there.
+# Installs what building and testing Vitrino needs on Debian 12 or Ubuntu 22.04+, and only
+# what is missing: when every package is there it returns at once, without root and without
+# refreshing the package lists. run.sh and test.sh both start with it.
 set -euo pipefail
 
 as_root() {
@@ -23,9 +24,19 @@ packages=(
     openbox x11-utils x11-apps
 )
 
+missing=()
+for package in "${packages[@]}"; do
+    case "$(dpkg-query -W -f='${db:Status-Abbrev}' "$package" 2> /dev/null)" in
+        ii*) ;;
+        *) missing+=("$package") ;;
+    esac
+done
+[ "${#missing[@]}" -eq 0 ] && exit 0
+echo "installing the missing packages: ${missing[*]}"
+
 # 32-bit Windows programs need 32-bit Wine, which lives in the i386 architecture.
 if ! dpkg --print-foreign-architectures | grep -qx i386; then
     as_root dpkg --add-architecture i386
 fi
 as_root apt-get update -q
-as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${packages[@]}"
+as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
