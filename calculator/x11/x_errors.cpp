@@ -49,8 +49,9 @@ std::string request_name(Display* display, const XErrorEvent& error) {
         key = std::to_string(error.request_code);
     } else {
         for (const Extension& extension : extensions) {
-            if (extension.major_opcode == error.request_code)
+            if (extension.major_opcode == error.request_code) {
                 key = extension.name + "." + std::to_string(error.minor_code);
+            }
         }
         if (key.empty()) return {};
     }
