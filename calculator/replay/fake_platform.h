@@ -2,10 +2,10 @@
 // whatever the caller sets. The replay tool and the unit tests drive the engine with it.
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "app/platform.h"
+#include "keyboard/async_keys.h"
 
 namespace vitrino {
 
@@ -22,17 +22,17 @@ public:
     int key_queries = 0;
     std::vector<PixelRect> region;
 
-    void press(int virtual_key) { keys_[index(virtual_key)] = {true, true}; }
-    void release(int virtual_key) { keys_[index(virtual_key)].down = false; }
-    void release_all() { keys_.fill({}); }
+    // A key goes down or up. Two presses of one virtual key without a release are two keys
+    // holding it (both Shift keys), as the key state of the real back end counts them.
+    void press(int virtual_key) { keys_.press(virtual_key); }
+    void release(int virtual_key) { keys_.release(virtual_key); }
+    // Every key up, with no press left to report.
+    void release_all() { keys_ = {}; }
 
     ScreenPoint cursor_position() override { return pointer; }
     std::int16_t async_key_state(int virtual_key) override {
         ++key_queries;
-        Key& key = keys_[index(virtual_key)];
-        const int state = (key.down ? 0x8000 : 0) | (key.pressed ? 1 : 0);
-        key.pressed = false;
-        return static_cast<std::int16_t>(state);
+        return keys_.query(virtual_key);
     }
     bool caps_lock_on() override { return caps_lock; }
     bool yield() override {
@@ -43,12 +43,7 @@ public:
     void apply_region(std::span<const PixelRect> rects) override { region.assign(rects.begin(), rects.end()); }
 
 private:
-    struct Key {
-        bool down = false;
-        bool pressed = false;  // since the previous query
-    };
-    static std::size_t index(int virtual_key) { return static_cast<std::size_t>(virtual_key) & 0xFF; }
-    std::array<Key, 256> keys_{};
+    AsyncKeys keys_;
 };
 
 }  // namespace vitrino

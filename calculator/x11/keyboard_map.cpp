@@ -1,11 +1,12 @@
-// Level 0 of a keycode is its unshifted keysym; on the keypad, level 1 is what Num Lock
+// Level 1 of a keycode is its unshifted keysym; on the keypad, level 2 is what Num Lock
 // gives, which is where the keypad digits live.
 #include "x11/keyboard_map.h"
 
 #include <X11/keysym.h>
 
+#include <algorithm>
+
 #include "x11/virtual_keys.h"
-#include "x11/x_queries.h"
 
 namespace vitrino::x11 {
 namespace {
@@ -16,27 +17,31 @@ std::uint8_t code_of(KeySym keysym) { return static_cast<std::uint8_t>(virtual_k
 
 }  // namespace
 
-void KeyboardMap::rebuild(Display* display) {
+void KeyboardMap::rebuild(const KeyboardDescription& keyboard) {
     entries_ = {};
-    int first = 0, last = 0;
-    XDisplayKeycodes(display, &first, &last);
-    for (int keycode = first; keycode <= last && keycode < 256; ++keycode) {
-        const auto k = static_cast<unsigned>(keycode);
-        Entry& entry = entries_[k];
-        entry.plain = code_of(keysym_at(display, k, 0));
-        const KeySym with_num_lock = keysym_at(display, k, 1);
-        entry.num_lock = keypad_number(with_num_lock) ? code_of(with_num_lock) : entry.plain;
+    for (const KeyDescription& key : keyboard) {
+        if (key.keycode >= entries_.size()) continue;
+        Entry& entry = entries_[key.keycode];
+        entry.plain = code_of(key.levels[0]);
+        entry.num_lock = keypad_number(key.levels[1]) ? code_of(key.levels[1]) : entry.plain;
+        std::copy_n(key.name.begin(), std::min(key.name.size(), name_length), entry.name.begin());
     }
 }
 
 int KeyboardMap::virtual_key(unsigned keycode, bool num_lock) const {
-    const Entry& entry = entries_[keycode & 0xFF];
-    return num_lock ? entry.num_lock : entry.plain;
+    return num_lock ? entry(keycode).num_lock : entry(keycode).plain;
 }
 
-bool KeyboardMap::follows_num_lock(unsigned keycode) const {
-    const Entry& entry = entries_[keycode & 0xFF];
-    return entry.plain != entry.num_lock;
+bool KeyboardMap::follows_num_lock(unsigned keycode) const { return entry(keycode).plain != entry(keycode).num_lock; }
+
+std::string_view KeyboardMap::key_name(unsigned keycode) const {
+    const auto& name = entry(keycode).name;
+    return {name.data(), static_cast<std::size_t>(std::find(name.begin(), name.end(), '\0') - name.begin())};
+}
+
+const KeyboardMap::Entry& KeyboardMap::entry(unsigned keycode) const {
+    static constexpr Entry nothing{};
+    return keycode < entries_.size() ? entries_[keycode] : nothing;
 }
 
 }  // namespace vitrino::x11

@@ -5,16 +5,9 @@
 #include <cstdio>
 
 #include "x11/shell.h"
+#include "x11/x_errors.h"
 #include "x11/x_owners.h"
 #include "x11/x_queries.h"
-
-namespace {
-
-// Requests that fail (a window the manager destroyed first, a move while iconified) are
-// ignored, as the calculator ignores every failing system call.
-int ignore_x_error(Display*, XErrorEvent*) { return 0; }
-
-}  // namespace
 
 int main() {
     using namespace vitrino::x11;
@@ -46,7 +39,7 @@ int main() {
                      DisplayString(display.get()));
         return 1;
     }
-    XSetErrorHandler(ignore_x_error);
+    report_x_errors(display.get());
     end_on_signals();
     {
         Shell shell(display.get(), *xinput);

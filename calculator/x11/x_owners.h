@@ -3,6 +3,7 @@
 // Every owner must go before the Display it was made on; the shell declares them so.
 #pragma once
 
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/Xft/Xft.h>
 
@@ -25,6 +26,12 @@ struct XFreer {
 };
 template <typename T>
 using XMemory = std::unique_ptr<T, XFreer>;
+
+// A keyboard description that Xkb handed out, freed with all its parts.
+struct XkbFreer {
+    void operator()(XkbDescPtr keyboard) const { XkbFreeKeyboard(keyboard, 0, True); }
+};
+using XkbKeymap = std::unique_ptr<XkbDescRec, XkbFreer>;
 
 // A server-side resource freed with a call of the form free(display, handle): windows,
 // pixmaps, GCs, Xft fonts. A null handle (0 or nullptr) means there is nothing to free.

@@ -7,9 +7,26 @@
 #include <X11/extensions/shape.h>
 #include <X11/keysym.h>
 
+#include <cstring>
+
 #include "x11/x_owners.h"
 
 namespace vitrino::x11 {
+namespace {
+
+// As XkbKeycodeToKeysym reads group 1: the core protocol always gave a key two levels, so a
+// key of one level has its only keysym on level 2 as well.
+KeySym group1_keysym(XkbDescPtr keyboard, unsigned keycode, int level) {
+    if (XkbKeyNumGroups(keyboard, keycode) == 0) return NoSymbol;
+    const int width = XkbKeyGroupWidth(keyboard, keycode, 0);
+    if (level >= width) {
+        if (width != 1 || level != 1) return NoSymbol;
+        level = 0;
+    }
+    return XkbKeySymEntry(keyboard, keycode, level, 0);
+}
+
+}  // namespace
 
 ScreenPoint root_pointer(Display* display, Window root) {
     Window root_return = 0, child = 0;
@@ -27,8 +44,24 @@ unsigned locked_modifiers(Display* display) {
 
 unsigned num_lock_mask(Display* display) { return XkbKeysymToModifiers(display, XK_Num_Lock); }
 
-KeySym keysym_at(Display* display, unsigned keycode, int level) {
-    return XkbKeycodeToKeysym(display, static_cast<KeyCode>(keycode), 0, level);
+KeyboardDescription keyboard_description(Display* display) {
+    // The key types say how many levels each key has.
+    XkbKeymap keyboard(XkbGetMap(display, XkbKeyTypesMask | XkbKeySymsMask, XkbUseCoreKbd));
+    if (!keyboard || !keyboard->map || !keyboard->map->types || !keyboard->map->key_sym_map) return {};
+    // Without names the keysyms still make a working map.
+    const bool named =
+        XkbGetNames(display, XkbKeyNamesMask, keyboard.get()) == Success && keyboard->names && keyboard->names->keys;
+    KeyboardDescription keys;
+    for (unsigned keycode = keyboard->min_key_code; keycode <= keyboard->max_key_code; ++keycode) {
+        KeyDescription& key = keys.emplace_back();
+        key.keycode = keycode;
+        if (named) {
+            const char* name = keyboard->names->keys[keycode].name;
+            key.name.assign(name, strnlen(name, XkbKeyNameLength));
+        }
+        key.levels = {group1_keysym(keyboard.get(), keycode, 0), group1_keysym(keyboard.get(), keycode, 1)};
+    }
+    return keys;
 }
 
 std::optional<ScreenPoint> origin_on_root(Display* display, Window window) {

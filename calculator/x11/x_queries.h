@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/geometry.h"
+#include "x11/keyboard_map.h"
 
 namespace vitrino::x11 {
 
@@ -20,8 +21,9 @@ unsigned locked_modifiers(Display* display);
 // The modifier bit that Num Lock sets on this keyboard; 0 when it has none.
 unsigned num_lock_mask(Display* display);
 
-// The keysym on one shift level of a keycode, NoSymbol if none.
-KeySym keysym_at(Display* display, unsigned keycode, int level);
+// Every key of the core keyboard with its XKB name and keysyms, from Xkb; empty when Xkb
+// cannot say.
+KeyboardDescription keyboard_description(Display* display);
 
 // Where a window's top-left corner lies on the root window.
 std::optional<ScreenPoint> origin_on_root(Display* display, Window window);

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <tuple>
+#include <utility>
 
 #include "replay/fake_platform.h"
 #include "shaping/region.h"
@@ -48,11 +51,38 @@ TEST(Region, RoundsAnOddFrameToEvenHalves) {
     EXPECT_NE(std::find(rects.begin(), rects.end(), display), rects.end());
 }
 
-TEST(Region, ChangeFormEffectHandsTheRectanglesToTheWindow) {
-    FakePlatform platform;
+// The pixels of the face's visible controls, counted by hand from the layout (client pixels):
+// - title bar and display: x 32 to 304 (273 px), y 16 to 72 (57 rows: the title bar's last
+//   row is the display's first), 273 x 57 = 15561;
+// - cell outlines: a 49 x 73 box has 2 x 49 + 2 x 73 - 4 = 240 border pixels, 18 of them 4320;
+//   backspace's 49 x 153 box has 400; 4720 in all;
+// - the captions of percent and backspace, 9 x 17 each: 306;
+// - glyphs: an outline is closed runs of block edges; an edge is 9 px long and shares its end
+//   pixels with the edges it meets, so E edges give 8 E pixels. Edges per glyph: 0, 2, 3, 5, 6, 8 24 each; 4, 9, clear
+//   20 each; 7, divide, equals 16 each; 1 and add 12 each; subtract 8; decimal point 4: 288
+//   edges, 2304 px. Multiply's 28 edges share the four corners where its blocks touch:
+//   28 x 8 - 4 = 220. 2524 in all;
+// - nothing else overlaps: cells stand 7 px apart, glyphs and captions inside their cells.
+// 15561 + 4720 + 306 + 2524 = 23111.
+constexpr long face_pixels = 23111;
+
+TEST(Region, ChangeFormEffectGivesTheWindowTheShapeOfTheFace) {
+    FakePlatform platform;  // the classic frame: the client area at (4, 30) in the window
     All_vitrino calculator(platform);
     calculator.changeFormEffect(2);
-    EXPECT_EQ(platform.region, region_rects(calculator.face(), platform.frame));
+
+    PixelRect box{1 << 30, 1 << 30, -(1 << 30), -(1 << 30)};
+    std::set<std::pair<int, int>> pixels;
+    for (const PixelRect& r : platform.region) {
+        box = {std::min(box.left, r.left), std::min(box.top, r.top), std::max(box.right, r.right),
+               std::max(box.bottom, r.bottom)};
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x) pixels.insert({x, y});
+    }
+    // From "?" at client (32, 16) to the backspace cell's corner (304, 392); the hidden
+    // coordinate labels at x 336 stay out.
+    EXPECT_EQ(std::tuple(box.left, box.top, box.right, box.bottom), std::tuple(32 + 4, 16 + 30, 305 + 4, 393 + 30));
+    EXPECT_EQ(static_cast<long>(pixels.size()), face_pixels);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 //   probe window           the calculator window: rect, client size and origin, styles, states
 //   probe display          the display's text, read with WM_GETTEXT
 //   probe region           the window region's rectangles (GetWindowRgn + GetRegionData)
-//   probe expected-region  the rectangles that the engine computes for the window's real frame
 //   probe windows          every visible top-level window that has a caption
 //   probe help             the help window: rect, states, its controls and which has the focus
 //   probe maximize         asks the calculator to maximise and reports when it is normal again
@@ -22,9 +21,6 @@
 #include <cstring>
 #include <string>
 #include <vector>
-
-#include "face/face.h"
-#include "shaping/region.h"
 
 namespace {
 
@@ -134,26 +130,6 @@ int show_region() {
         for (DWORD i = 0; i < data->rdh.nCount; ++i) line("rect", rects[i]);
     }
     DeleteObject(region);
-    return 0;
-}
-
-// The rectangles the engine's region rule gives for the window's real frame, computed here
-// from the window as the system reports it.
-int show_expected_region() {
-    HWND window = find(calculator_caption);
-    if (!window) return not_found;
-    RECT outer{}, client{};
-    GetWindowRect(window, &outer);
-    GetClientRect(window, &client);
-    const vitrino::WindowFrame frame{static_cast<float>(outer.left * 15),
-                                     static_cast<float>(outer.top * 15),
-                                     static_cast<float>((outer.right - outer.left) * 15),
-                                     static_cast<float>((outer.bottom - outer.top) * 15),
-                                     static_cast<float>(client.right),
-                                     static_cast<float>(client.bottom)};
-    for (const vitrino::PixelRect& r : vitrino::region_rects(vitrino::Face(), frame)) {
-        line("rect", RECT{r.left, r.top, r.right, r.bottom});
-    }
     return 0;
 }
 
@@ -270,7 +246,7 @@ int show_resources() {
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr,
-                     "usage: probe window|display|region|expected-region|windows|help|maximize|restore|"
+                     "usage: probe window|display|region|windows|help|maximize|restore|"
                      "minimize|close|watch SECONDS|resources\n");
         return 2;
     }
@@ -278,7 +254,6 @@ int main(int argc, char** argv) {
     if (command == "window") return show_window_info();
     if (command == "display") return show_display();
     if (command == "region") return show_region();
-    if (command == "expected-region") return show_expected_region();
     if (command == "windows") return show_windows();
     if (command == "help") return show_help();
     if (command == "maximize") return maximize();

@@ -1,9 +1,9 @@
 // A press sets the pressed bit even for a key that is already down, as a second physical key
 // of the same virtual key does on Windows; a release never clears it, so a tap shorter than a
 // tick still reads 0x0001 at the next query.
-#include "x11/async_keys.h"
+#include "keyboard/async_keys.h"
 
-namespace vitrino::x11 {
+namespace vitrino {
 
 void AsyncKeys::press(int virtual_key) {
     auto& down = down_[slot(virtual_key)];
@@ -23,4 +23,4 @@ std::int16_t AsyncKeys::query(int virtual_key) {
     return static_cast<std::int16_t>(state);
 }
 
-}  // namespace vitrino::x11
+}  // namespace vitrino

@@ -5,9 +5,9 @@
 #include <functional>
 #include <vector>
 
-#include "x11/async_keys.h"
+#include "keyboard/async_keys.h"
 
-namespace vitrino::x11 {
+namespace vitrino {
 namespace {
 
 constexpr int a = 65, shift = 16;
@@ -73,4 +73,4 @@ TEST(AsyncKeys, ReadsAsGetAsyncKeyState) {
 }
 
 }  // namespace
-}  // namespace vitrino::x11
+}  // namespace vitrino

@@ -1,12 +1,13 @@
-// The asynchronous key state that the engine's keyboard poll reads, kept from key press and
-// release events: per virtual key, whether it is down now and whether it was pressed since
-// the previous query of that key. It knows nothing of X; raw_keys.cpp feeds it.
+// The asynchronous key state that the keyboard poll reads, kept from key press and release
+// events: per virtual key, whether it is down now and whether it was pressed since the
+// previous query of that key. The X11 back end feeds it from raw key events, the fake
+// platform from its callers' presses; Windows keeps this state itself.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
-namespace vitrino::x11 {
+namespace vitrino {
 
 class AsyncKeys {
 public:
@@ -22,4 +23,4 @@ private:
     std::array<bool, 256> pressed_{};
 };
 
-}  // namespace vitrino::x11
+}  // namespace vitrino
