@@ -81,22 +81,22 @@ void ClickLabel::set_hot(bool hot) {
 }
 
 void ClickLabel::paint() {
-    PaintScope paint(hwnd_);
+    winapi::PaintDc paint(hwnd_);
     RECT area;
     GetClientRect(hwnd_, &area);
     const std::wstring caption = window_text(hwnd_);
-    Selection font(paint.dc(), font_ ? font_.get() : GetStockObject(DEFAULT_GUI_FONT));
+    winapi::Selection font(paint.get(), font_ ? font_.get() : GetStockObject(DEFAULT_GUI_FONT));
 
     SIZE extent{};
-    GetTextExtentPoint32W(paint.dc(), caption.c_str(), static_cast<int>(caption.size()), &extent);
+    GetTextExtentPoint32W(paint.get(), caption.c_str(), static_cast<int>(caption.size()), &extent);
     TEXTMETRICW metrics{};
-    GetTextMetricsW(paint.dc(), &metrics);
+    GetTextMetricsW(paint.get(), &metrics);
     const int x = (area.right - extent.cx) / 2;
     const int y = (area.bottom - metrics.tmHeight) / 2;
 
-    SetBkColor(paint.dc(), hot_ ? hover_green : navy);
-    SetTextColor(paint.dc(), white);
-    ExtTextOutW(paint.dc(), x, y, ETO_OPAQUE | ETO_CLIPPED, &area, caption.c_str(), static_cast<UINT>(caption.size()),
+    SetBkColor(paint.get(), hot_ ? hover_green : navy);
+    SetTextColor(paint.get(), white);
+    ExtTextOutW(paint.get(), x, y, ETO_OPAQUE | ETO_CLIPPED, &area, caption.c_str(), static_cast<UINT>(caption.size()),
                 nullptr);
 }
 

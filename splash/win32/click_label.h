@@ -2,8 +2,8 @@
 // until the animation shows it and reports a completed click (press and release on it).
 #pragma once
 
-#include "gdi.h"
 #include "window_proc.h"
+#include "winapi/gdi.h"
 
 #include <windows.h>
 
@@ -31,7 +31,7 @@ private:
     void set_hot(bool hot);
 
     HWND hwnd_ = nullptr;
-    Font font_;
+    winapi::Font font_;
     std::function<void()> on_click_;
     bool pressed_ = false;
     bool hot_ = false;

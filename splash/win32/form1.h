@@ -6,8 +6,8 @@
 #include "frame_store.h"
 #include "picture_box.h"
 #include "timeline.h"
-#include "timer.h"
 #include "window_proc.h"
+#include "winapi/timer.h"
 
 #include <windows.h>
 
@@ -36,7 +36,7 @@ private:
     RECT place_{};
     PictureBox Picture1;
     ClickLabel Label1;
-    Timer Timer1{1, 200};
+    winapi::Timer Timer1{1, 200};
     Timeline timeline_;
 };
 

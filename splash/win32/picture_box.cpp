@@ -3,7 +3,7 @@
 #include "picture_box.h"
 
 #include "colours.h"
-#include "gdi.h"
+#include "winapi/gdi.h"
 
 namespace splash {
 
@@ -51,23 +51,23 @@ LRESULT PictureBox::handle(UINT message, WPARAM wparam, LPARAM lparam) {
 }
 
 void PictureBox::paint() {
-    PaintScope paint(hwnd_);
-    const RECT& area = paint.area();
+    winapi::PaintDc paint(hwnd_);
+    const RECT& area = paint.dirty();
     if (frame_ != nullptr) {
-        MemoryDc source(paint.dc());
+        winapi::MemoryDc source(paint.get());
         if (source) {
-            Selection selected(source.get(), frame_);
-            BitBlt(paint.dc(), area.left, area.top, area.right - area.left, area.bottom - area.top, source.get(),
+            winapi::Selection selected(source.get(), frame_);
+            BitBlt(paint.get(), area.left, area.top, area.right - area.left, area.bottom - area.top, source.get(),
                    area.left, area.top, SRCCOPY);
             return;
         }
     }
-    fill(paint.dc(), area, light_ground);
+    fill(paint.get(), area, light_ground);
 }
 
 void PictureBox::paint_border() {
-    WindowDc dc(hwnd_);
-    if (dc.get() == nullptr) {
+    winapi::WholeWindowDc dc(hwnd_);
+    if (!dc) {
         return;
     }
     RECT outer;
