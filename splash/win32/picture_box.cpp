@@ -21,11 +21,11 @@ void fill(HDC dc, const RECT& area, COLORREF colour) {
 
 bool PictureBox::create(HWND parent, int x, int y, int width, int height, HBITMAP first_frame) {
     auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE));
-    register_window_class<PictureBox>(instance, class_name, LoadCursorW(nullptr, IDC_ARROW));
+    winapi::register_window_class<PictureBox>(instance, class_name, {.cursor = LoadCursorW(nullptr, IDC_ARROW)});
     frame_ = first_frame;
     // WS_CLIPCHILDREN: a new frame must not paint over the label lying on it.
-    CreateWindowExW(0, class_name, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, x, y, width, height, parent, nullptr,
-                    instance, this);
+    hwnd_ = CreateWindowExW(0, class_name, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, x, y, width, height, parent,
+                            nullptr, instance, this);
     return hwnd_ != nullptr;
 }
 
@@ -36,22 +36,23 @@ void PictureBox::show(HBITMAP frame, const RECT& changed) {
     }
 }
 
-LRESULT PictureBox::handle(UINT message, WPARAM wparam, LPARAM lparam) {
+LRESULT PictureBox::handle_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
         case WM_NCCALCSIZE: {
             auto* area = reinterpret_cast<RECT*>(lparam);  // rgrc[0] of NCCALCSIZE_PARAMS is first, too
             InflateRect(area, -border, -border);
             return 0;
         }
-        case WM_NCPAINT: paint_border(); return 0;
+        case WM_NCPAINT: paint_border(window); return 0;
         case WM_ERASEBKGND: return 1;  // the frame covers every pixel
-        case WM_PAINT: paint(); return 0;
-        default: return DefWindowProcW(hwnd_, message, wparam, lparam);
+        case WM_PAINT: paint(window); return 0;
+        case WM_NCDESTROY: hwnd_ = nullptr; break;
     }
+    return DefWindowProcW(window, message, wparam, lparam);
 }
 
-void PictureBox::paint() {
-    winapi::PaintDc paint(hwnd_);
+void PictureBox::paint(HWND window) {
+    winapi::PaintDc paint(window);
     const RECT& area = paint.dirty();
     if (frame_ != nullptr) {
         winapi::MemoryDc source(paint.get());
@@ -65,13 +66,13 @@ void PictureBox::paint() {
     fill(paint.get(), area, light_ground);
 }
 
-void PictureBox::paint_border() {
-    winapi::WholeWindowDc dc(hwnd_);
+void PictureBox::paint_border(HWND window) {
+    winapi::WholeWindowDc dc(window);
     if (!dc) {
         return;
     }
     RECT outer;
-    GetWindowRect(hwnd_, &outer);
+    GetWindowRect(window, &outer);
     OffsetRect(&outer, -outer.left, -outer.top);
     // Four strips rather than one filled rectangle, so the inner area is never touched.
     const RECT strips[] = {
