@@ -13,7 +13,7 @@
 
 #include "app/all_vitrino.h"
 #include "win32/face_painter.h"
-#include "win32/gdi.h"
+#include "winapi/gdi.h"
 
 namespace {
 
@@ -61,10 +61,10 @@ int main() {
     const SIZE client{364, 401};
     win32::FacePainter painter(calculator.face(), client);
 
-    win32::WindowDc screen(nullptr);
-    win32::MemoryDc target(screen.get());
-    win32::Bitmap surface(CreateCompatibleBitmap(screen.get(), client.cx, client.cy));
-    win32::SelectObjectScope selection(target.get(), surface.get());
+    winapi::ClientDc screen(nullptr);
+    winapi::MemoryDc target(screen.get());
+    winapi::Bitmap surface(CreateCompatibleBitmap(screen.get(), client.cx, client.cy));
+    winapi::Selection selection(target.get(), surface.get());
 
     const RECT whole{0, 0, client.cx, client.cy};
     const RECT key7{32, 80, 81, 153};  // the outline box of key 7

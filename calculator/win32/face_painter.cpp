@@ -7,19 +7,20 @@ namespace {
 
 // The classic toolkit's fonts. The program is not DPI-aware, so the system always shows it
 // 96 pixels to the inch: 8 pt is 11 px, 9.75 pt is 13 px and 24 pt is 32 px.
-Font make_font(int pixel_height, int weight) {
-    return Font(CreateFontW(-pixel_height, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                            CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, L"MS Sans Serif"));
+winapi::Font make_font(int pixel_height, int weight) {
+    return winapi::Font(CreateFontW(-pixel_height, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS,
+                                    L"MS Sans Serif"));
 }
 
-Bitmap make_back_buffer(SIZE size) {
+winapi::Bitmap make_back_buffer(SIZE size) {
     // A memory DC starts with a 1 x 1 monochrome bitmap: the buffer must match the screen.
-    WindowDc screen(nullptr);
-    return Bitmap(CreateCompatibleBitmap(screen.get(), size.cx, size.cy));
+    winapi::ClientDc screen(nullptr);
+    return winapi::Bitmap(CreateCompatibleBitmap(screen.get(), size.cx, size.cy));
 }
 
 // The minimise picture as a 32-bit top-down DIB, drawn once.
-Bitmap make_minimise_picture() {
+winapi::Bitmap make_minimise_picture() {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
     info.bmiHeader.biWidth = minimise_picture_size;
@@ -28,7 +29,7 @@ Bitmap make_minimise_picture() {
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    Bitmap picture(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    winapi::Bitmap picture(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
     if (!bits) return picture;
     auto* pixels = static_cast<DWORD*>(bits);
     for (int y = 0; y < minimise_picture_size; ++y) {
@@ -76,7 +77,7 @@ HFONT FacePainter::font(FontRole role) const {
 void FacePainter::paint(HDC target, const RECT& dirty, const Face& face) {
     HDC dc = buffer_dc_.get();
     {
-        SavedDcState saved(dc);
+        winapi::SavedDcState saved(dc);
         IntersectClipRect(dc, dirty.left, dirty.top, dirty.right, dirty.bottom);
         fill(dc, {0, 0, client_size_.cx, client_size_.cy}, white);  // the window's background
         for (const Control& control : face.controls()) {
@@ -98,7 +99,7 @@ void FacePainter::draw_control(HDC dc, const Control& control) {
     }
     if (control.caption.empty()) return;
 
-    SelectObjectScope font_selection(dc, font(control.font));
+    winapi::Selection font_selection(dc, font(control.font));
     SetTextColor(dc, control.text_colour);
     SetBkMode(dc, TRANSPARENT);
     // Captions are plain ASCII. A one-sign caption ("?", "X", "%", "<") sits in the middle of

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "face/face.h"
-#include "win32/gdi.h"
+#include "winapi/gdi.h"
 
 namespace vitrino::win32 {
 
@@ -39,16 +39,16 @@ private:
     SIZE client_size_;
     std::vector<Look> painted_;  // indexed like the face's controls
 
-    Font standard_font_, close_font_, display_font_;
+    winapi::Font standard_font_, close_font_, display_font_;
 
     // Both memory DCs keep their bitmap selected for the program's life; the selections are
     // declared after the bitmaps so that they are undone before the bitmaps are deleted.
-    MemoryDc buffer_dc_;
-    Bitmap buffer_;
-    SelectObjectScope buffer_selection_;
-    MemoryDc picture_dc_;
-    Bitmap picture_;
-    SelectObjectScope picture_selection_;
+    winapi::MemoryDc buffer_dc_;
+    winapi::Bitmap buffer_;
+    winapi::Selection buffer_selection_;
+    winapi::MemoryDc picture_dc_;
+    winapi::Bitmap picture_;
+    winapi::Selection picture_selection_;
 };
 
 }  // namespace vitrino::win32

@@ -44,7 +44,7 @@ void register_class(HINSTANCE instance, WNDPROC procedure) {
 }  // namespace
 
 HelpWindow::HelpWindow(HINSTANCE instance, Win32Platform& platform) : instance_(instance), platform_(platform) {
-    register_class(instance_, &window_proc<HelpWindow>);
+    register_class(instance_, &winapi::window_proc<HelpWindow>);
 }
 
 void HelpWindow::show(HWND main_window) {

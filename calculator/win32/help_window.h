@@ -6,7 +6,7 @@
 #include <windows.h>
 
 #include "win32/win32_platform.h"
-#include "win32/window.h"
+#include "winapi/window.h"
 
 namespace vitrino::win32 {
 
@@ -22,7 +22,7 @@ public:
     HWND handle() const { return window_.get(); }
 
 private:
-    friend LRESULT CALLBACK window_proc<HelpWindow>(HWND, UINT, WPARAM, LPARAM);
+    friend LRESULT CALLBACK winapi::window_proc<HelpWindow>(HWND, UINT, WPARAM, LPARAM);
     LRESULT handle_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
     void create();
     void on_close_button();
@@ -31,7 +31,7 @@ private:
     Win32Platform& platform_;
     HWND main_window_ = nullptr;
     HWND command1_ = nullptr;  // a child: it goes with the window
-    OwnedWindow window_;
+    winapi::OwnedWindow window_;
 };
 
 }  // namespace vitrino::win32

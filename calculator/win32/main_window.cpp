@@ -56,7 +56,7 @@ MainWindow::MainWindow(HINSTANCE instance)
       label83_(vitrino_.face().index_of("Label83")),
       picture1_(vitrino_.face().index_of("Picture1")),
       text1_index_(vitrino_.face().index_of("Text1")) {
-    register_class(instance, &window_proc<MainWindow>);
+    register_class(instance, &winapi::window_proc<MainWindow>);
     // Sized from the wanted client area: frame sizes differ between systems and themes.
     RECT outer{0, 0, client_size.cx, client_size.cy};
     AdjustWindowRectEx(&outer, window_style, FALSE, 0);
@@ -172,7 +172,7 @@ LRESULT MainWindow::handle_message(HWND window, UINT message, WPARAM wparam, LPA
     switch (message) {
         case WM_ERASEBKGND: return 1;  // painting covers every pixel, from the back buffer
         case WM_PAINT: {
-            PaintDc paint(window);
+            winapi::PaintDc paint(window);
             painter_.paint(paint.get(), paint.dirty(), vitrino_.face());
             return 0;
         }

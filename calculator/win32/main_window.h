@@ -13,7 +13,7 @@
 #include "win32/face_painter.h"
 #include "win32/help_window.h"
 #include "win32/win32_platform.h"
-#include "win32/window.h"
+#include "winapi/window.h"
 
 namespace vitrino::win32 {
 
@@ -34,7 +34,7 @@ public:
     Win32Platform& platform() { return platform_; }
 
 private:
-    friend LRESULT CALLBACK window_proc<MainWindow>(HWND, UINT, WPARAM, LPARAM);
+    friend LRESULT CALLBACK winapi::window_proc<MainWindow>(HWND, UINT, WPARAM, LPARAM);
     LRESULT handle_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
     void create_text1(HINSTANCE instance);
 
@@ -61,7 +61,7 @@ private:
     std::string shown_display_;
     std::optional<std::size_t> pressed_;  // control under the left button when it went down
     // Declared last, so destroyed first: the window's last messages still find every member.
-    OwnedWindow window_;
+    winapi::OwnedWindow window_;
 };
 
 }  // namespace vitrino::win32

@@ -2,7 +2,7 @@
 // Results of the calls are ignored on purpose: the calculator carries on with what it has.
 #include "win32/win32_platform.h"
 
-#include "win32/gdi.h"
+#include "winapi/gdi.h"
 
 namespace vitrino::win32 {
 
@@ -47,9 +47,9 @@ WindowFrame Win32Platform::window_frame() {
 }
 
 void Win32Platform::apply_region(std::span<const PixelRect> rects) {
-    Region form(CreateRectRgn(0, 0, 0, 0));
+    winapi::Region form(CreateRectRgn(0, 0, 0, 0));
     for (const PixelRect& r : rects) {
-        Region part(CreateRectRgn(r.left, r.top, r.right, r.bottom));
+        winapi::Region part(CreateRectRgn(r.left, r.top, r.right, r.bottom));
         CombineRgn(form.get(), part.get(), form.get(), RGN_OR);
     }
     // Once SetWindowRgn accepts the region the system owns it and deletes it with the window;

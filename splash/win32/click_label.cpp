@@ -33,29 +33,29 @@ bool contains(HWND window, LPARAM point) {
 bool ClickLabel::create(HWND parent, int x, int y, int width, int height, const wchar_t* caption,
                         std::function<void()> on_click) {
     auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE));
-    register_window_class<ClickLabel>(instance, class_name, LoadCursorW(nullptr, IDC_HAND));
+    winapi::register_window_class<ClickLabel>(instance, class_name, {.cursor = LoadCursorW(nullptr, IDC_HAND)});
     on_click_ = std::move(on_click);
     // A pixel height, not points: the label's box is a fixed 17 px whatever the DPI setting.
     font_.reset(CreateFontW(-12, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                             CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Tahoma"));
-    CreateWindowExW(0, class_name, caption, WS_CHILD, x, y, width, height, parent, nullptr, instance, this);
+    hwnd_ = CreateWindowExW(0, class_name, caption, WS_CHILD, x, y, width, height, parent, nullptr, instance, this);
     return hwnd_ != nullptr;
 }
 
 void ClickLabel::show() { ShowWindow(hwnd_, SW_SHOWNA); }
 
-LRESULT ClickLabel::handle(UINT message, WPARAM wparam, LPARAM lparam) {
+LRESULT ClickLabel::handle_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
         case WM_ERASEBKGND: return 1;
-        case WM_PAINT: paint(); return 0;
-        case WM_MOUSEMOVE: set_hot(true); return 0;
-        case WM_MOUSELEAVE: set_hot(false); return 0;
+        case WM_PAINT: paint(window); return 0;
+        case WM_MOUSEMOVE: set_hot(window, true); return 0;
+        case WM_MOUSELEAVE: set_hot(window, false); return 0;
         case WM_LBUTTONDOWN:
             pressed_ = true;
-            SetCapture(hwnd_);
+            SetCapture(window);
             return 0;
         case WM_LBUTTONUP: {
-            const bool clicked = pressed_ && contains(hwnd_, lparam);
+            const bool clicked = pressed_ && contains(window, lparam);
             pressed_ = false;
             ReleaseCapture();
             if (clicked && on_click_) {
@@ -64,39 +64,40 @@ LRESULT ClickLabel::handle(UINT message, WPARAM wparam, LPARAM lparam) {
             return 0;
         }
         case WM_CAPTURECHANGED: pressed_ = false; return 0;
-        default: return DefWindowProcW(hwnd_, message, wparam, lparam);
+        case WM_NCDESTROY: hwnd_ = nullptr; break;
     }
+    return DefWindowProcW(window, message, wparam, lparam);
 }
 
-void ClickLabel::set_hot(bool hot) {
+void ClickLabel::set_hot(HWND window, bool hot) {
     if (hot == hot_) {
         return;
     }
     hot_ = hot;
     if (hot) {
-        TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, hwnd_, 0};
+        TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, window, 0};
         TrackMouseEvent(&track);
     }
-    InvalidateRect(hwnd_, nullptr, FALSE);
+    InvalidateRect(window, nullptr, FALSE);
 }
 
-void ClickLabel::paint() {
-    PaintScope paint(hwnd_);
+void ClickLabel::paint(HWND window) {
+    winapi::PaintDc paint(window);
     RECT area;
-    GetClientRect(hwnd_, &area);
-    const std::wstring caption = window_text(hwnd_);
-    Selection font(paint.dc(), font_ ? font_.get() : GetStockObject(DEFAULT_GUI_FONT));
+    GetClientRect(window, &area);
+    const std::wstring caption = window_text(window);
+    winapi::Selection font(paint.get(), font_ ? font_.get() : GetStockObject(DEFAULT_GUI_FONT));
 
     SIZE extent{};
-    GetTextExtentPoint32W(paint.dc(), caption.c_str(), static_cast<int>(caption.size()), &extent);
+    GetTextExtentPoint32W(paint.get(), caption.c_str(), static_cast<int>(caption.size()), &extent);
     TEXTMETRICW metrics{};
-    GetTextMetricsW(paint.dc(), &metrics);
+    GetTextMetricsW(paint.get(), &metrics);
     const int x = (area.right - extent.cx) / 2;
     const int y = (area.bottom - metrics.tmHeight) / 2;
 
-    SetBkColor(paint.dc(), hot_ ? hover_green : navy);
-    SetTextColor(paint.dc(), white);
-    ExtTextOutW(paint.dc(), x, y, ETO_OPAQUE | ETO_CLIPPED, &area, caption.c_str(), static_cast<UINT>(caption.size()),
+    SetBkColor(paint.get(), hot_ ? hover_green : navy);
+    SetTextColor(paint.get(), white);
+    ExtTextOutW(paint.get(), x, y, ETO_OPAQUE | ETO_CLIPPED, &area, caption.c_str(), static_cast<UINT>(caption.size()),
                 nullptr);
 }
 

@@ -2,8 +2,8 @@
 // until the animation shows it and reports a completed click (press and release on it).
 #pragma once
 
-#include "gdi.h"
-#include "window_proc.h"
+#include "winapi/gdi.h"
+#include "winapi/window.h"
 
 #include <windows.h>
 
@@ -24,14 +24,13 @@ public:
     void show();
 
 private:
-    template <typename Owner>
-    friend LRESULT CALLBACK window_proc(HWND, UINT, WPARAM, LPARAM);
-    LRESULT handle(UINT message, WPARAM wparam, LPARAM lparam);
-    void paint();
-    void set_hot(bool hot);
+    friend LRESULT CALLBACK winapi::window_proc<ClickLabel>(HWND, UINT, WPARAM, LPARAM);
+    LRESULT handle_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+    void paint(HWND window);
+    void set_hot(HWND window, bool hot);
 
-    HWND hwnd_ = nullptr;
-    Font font_;
+    HWND hwnd_ = nullptr;  // a child: it goes with the splash window
+    winapi::Font font_;
     std::function<void()> on_click_;
     bool pressed_ = false;
     bool hot_ = false;

@@ -28,29 +28,24 @@ RECT centred_on_screen() {
 
 }  // namespace
 
-Form1::~Form1() {
-    if (hwnd_ != nullptr) {
-        DestroyWindow(hwnd_);
-    }
-}
-
 bool Form1::open(HINSTANCE instance, int show_command) {
-    register_window_class<Form1>(instance, class_name, LoadCursorW(nullptr, IDC_ARROW));
+    winapi::register_window_class<Form1>(instance, class_name, {.cursor = LoadCursorW(nullptr, IDC_ARROW)});
     place_ = centred_on_screen();
-    CreateWindowExW(ex_style, class_name, caption, style, place_.left, place_.top, place_.right - place_.left,
-                    place_.bottom - place_.top, nullptr, nullptr, instance, this);
-    if (hwnd_ == nullptr || !Picture1.create(hwnd_, 0, 0, client_width, client_height, frames_.frame(1)) ||
+    window_.adopt(CreateWindowExW(ex_style, class_name, caption, style, place_.left, place_.top,
+                                  place_.right - place_.left, place_.bottom - place_.top, nullptr, nullptr, instance,
+                                  this));
+    if (!window_ || !Picture1.create(window_.get(), 0, 0, client_width, client_height, frames_.frame(1)) ||
         !Label1.create(Picture1.hwnd(), label_box.left, label_box.top, label_box.right - label_box.left,
                        label_box.bottom - label_box.top, L"Click here to continue", [this] { Label1_click(); })) {
         return false;
     }
-    ShowWindow(hwnd_, show_command);
-    UpdateWindow(hwnd_);
-    Timer1.start(hwnd_);
+    ShowWindow(window_.get(), show_command);
+    UpdateWindow(window_.get());
+    Timer1.start(window_.get());
     return true;
 }
 
-LRESULT Form1::handle(UINT message, WPARAM wparam, LPARAM lparam) {
+LRESULT Form1::handle_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
         case WM_TIMER:
             if (wparam == Timer1.id()) {
@@ -70,8 +65,12 @@ LRESULT Form1::handle(UINT message, WPARAM wparam, LPARAM lparam) {
             Timer1.stop();
             PostQuitMessage(0);
             return 0;
-        default: return DefWindowProcW(hwnd_, message, wparam, lparam);
+        case WM_NCDESTROY:
+            // Gone by the label's click, or by a close request from the system (Alt+F4).
+            window_.forget();
+            break;
     }
+    return DefWindowProcW(window, message, wparam, lparam);
 }
 
 void Form1::Timer1_tick() {
@@ -90,8 +89,8 @@ void Form1::Timer1_tick() {
 }
 
 void Form1::Label1_click() {
-    launch_setup(hwnd_);
-    DestroyWindow(hwnd_);
+    launch_setup(window_.get());
+    window_.destroy();
 }
 
 }  // namespace splash

@@ -6,8 +6,8 @@
 #include "frame_store.h"
 #include "picture_box.h"
 #include "timeline.h"
-#include "timer.h"
-#include "window_proc.h"
+#include "winapi/timer.h"
+#include "winapi/window.h"
 
 #include <windows.h>
 
@@ -16,7 +16,6 @@ namespace splash {
 class Form1 {
 public:
     explicit Form1(const FrameStore& frames) : frames_(frames) {}
-    ~Form1();
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;
 
@@ -25,19 +24,20 @@ public:
     bool open(HINSTANCE instance, int show_command);
 
 private:
-    template <typename Owner>
-    friend LRESULT CALLBACK window_proc(HWND, UINT, WPARAM, LPARAM);
-    LRESULT handle(UINT message, WPARAM wparam, LPARAM lparam);
+    friend LRESULT CALLBACK winapi::window_proc<Form1>(HWND, UINT, WPARAM, LPARAM);
+    LRESULT handle_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
     void Timer1_tick();
     void Label1_click();
 
     const FrameStore& frames_;
-    HWND hwnd_ = nullptr;
     RECT place_{};
     PictureBox Picture1;
     ClickLabel Label1;
-    Timer Timer1{1, 200};
+    winapi::Timer Timer1{1, 200};
     Timeline timeline_;
+    // Declared last, so destroyed first: the window's last messages, and its children's,
+    // still find every member. Picture1 and Label1 go with it.
+    winapi::OwnedWindow window_;
 };
 
 }  // namespace splash

@@ -2,7 +2,7 @@
 // handles progressive JPEGs and hands back exact 32-bit BGR pixels for a DIB section.
 #include "frame_store.h"
 
-#include "com.h"
+#include "winapi/com.h"
 
 #include <wincodec.h>
 
@@ -35,11 +35,11 @@ ResourceBytes find_rcdata(HINSTANCE instance, int id) {
     return {static_cast<const BYTE*>(LockResource(loaded)), SizeofResource(instance, found)};
 }
 
-Bitmap decode_jpeg(IWICImagingFactory* factory, ResourceBytes bytes) {
-    ComRef<IWICStream> stream;
-    ComRef<IWICBitmapDecoder> decoder;
-    ComRef<IWICBitmapFrameDecode> frame;
-    ComRef<IWICFormatConverter> converter;
+winapi::Bitmap decode_jpeg(IWICImagingFactory* factory, ResourceBytes bytes) {
+    winapi::ComRef<IWICStream> stream;
+    winapi::ComRef<IWICBitmapDecoder> decoder;
+    winapi::ComRef<IWICBitmapFrameDecode> frame;
+    winapi::ComRef<IWICFormatConverter> converter;
     // The stream only reads the bytes; the API takes them as non-const all the same.
     if (bytes.data == nullptr || FAILED(factory->CreateStream(stream.put())) ||
         FAILED(stream->InitializeFromMemory(const_cast<BYTE*>(bytes.data), bytes.size)) ||
@@ -64,7 +64,7 @@ Bitmap decode_jpeg(IWICImagingFactory* factory, ResourceBytes bytes) {
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    Bitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    winapi::Bitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
     if (!bitmap) {
         return {};
     }
@@ -112,7 +112,7 @@ RECT difference(HBITMAP before, HBITMAP after) {
 }  // namespace
 
 FrameStore::FrameStore(HINSTANCE instance) {
-    ComRef<IWICImagingFactory> factory;
+    winapi::ComRef<IWICImagingFactory> factory;
     if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(factory.put())))) {
         return;
     }

@@ -2,8 +2,8 @@
 // embedded in the program and kept as bitmaps ready to be copied to the screen.
 #pragma once
 
-#include "gdi.h"
 #include "timeline.h"
+#include "winapi/gdi.h"
 
 #include <windows.h>
 
@@ -26,7 +26,7 @@ public:
     RECT changed_area(int number) const;
 
 private:
-    std::array<Bitmap, frame_count> frames_;
+    std::array<winapi::Bitmap, frame_count> frames_;
     std::array<RECT, frame_count> changed_{};
 };
 

@@ -3,7 +3,7 @@
 #include "picture_box.h"
 
 #include "colours.h"
-#include "gdi.h"
+#include "winapi/gdi.h"
 
 namespace splash {
 
@@ -21,11 +21,11 @@ void fill(HDC dc, const RECT& area, COLORREF colour) {
 
 bool PictureBox::create(HWND parent, int x, int y, int width, int height, HBITMAP first_frame) {
     auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE));
-    register_window_class<PictureBox>(instance, class_name, LoadCursorW(nullptr, IDC_ARROW));
+    winapi::register_window_class<PictureBox>(instance, class_name, {.cursor = LoadCursorW(nullptr, IDC_ARROW)});
     frame_ = first_frame;
     // WS_CLIPCHILDREN: a new frame must not paint over the label lying on it.
-    CreateWindowExW(0, class_name, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, x, y, width, height, parent, nullptr,
-                    instance, this);
+    hwnd_ = CreateWindowExW(0, class_name, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, x, y, width, height, parent,
+                            nullptr, instance, this);
     return hwnd_ != nullptr;
 }
 
@@ -36,42 +36,43 @@ void PictureBox::show(HBITMAP frame, const RECT& changed) {
     }
 }
 
-LRESULT PictureBox::handle(UINT message, WPARAM wparam, LPARAM lparam) {
+LRESULT PictureBox::handle_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
         case WM_NCCALCSIZE: {
             auto* area = reinterpret_cast<RECT*>(lparam);  // rgrc[0] of NCCALCSIZE_PARAMS is first, too
             InflateRect(area, -border, -border);
             return 0;
         }
-        case WM_NCPAINT: paint_border(); return 0;
+        case WM_NCPAINT: paint_border(window); return 0;
         case WM_ERASEBKGND: return 1;  // the frame covers every pixel
-        case WM_PAINT: paint(); return 0;
-        default: return DefWindowProcW(hwnd_, message, wparam, lparam);
+        case WM_PAINT: paint(window); return 0;
+        case WM_NCDESTROY: hwnd_ = nullptr; break;
     }
+    return DefWindowProcW(window, message, wparam, lparam);
 }
 
-void PictureBox::paint() {
-    PaintScope paint(hwnd_);
-    const RECT& area = paint.area();
+void PictureBox::paint(HWND window) {
+    winapi::PaintDc paint(window);
+    const RECT& area = paint.dirty();
     if (frame_ != nullptr) {
-        MemoryDc source(paint.dc());
+        winapi::MemoryDc source(paint.get());
         if (source) {
-            Selection selected(source.get(), frame_);
-            BitBlt(paint.dc(), area.left, area.top, area.right - area.left, area.bottom - area.top, source.get(),
+            winapi::Selection selected(source.get(), frame_);
+            BitBlt(paint.get(), area.left, area.top, area.right - area.left, area.bottom - area.top, source.get(),
                    area.left, area.top, SRCCOPY);
             return;
         }
     }
-    fill(paint.dc(), area, light_ground);
+    fill(paint.get(), area, light_ground);
 }
 
-void PictureBox::paint_border() {
-    WindowDc dc(hwnd_);
-    if (dc.get() == nullptr) {
+void PictureBox::paint_border(HWND window) {
+    winapi::WholeWindowDc dc(window);
+    if (!dc) {
         return;
     }
     RECT outer;
-    GetWindowRect(hwnd_, &outer);
+    GetWindowRect(window, &outer);
     OffsetRect(&outer, -outer.left, -outer.top);
     // Four strips rather than one filled rectangle, so the inner area is never touched.
     const RECT strips[] = {

@@ -2,7 +2,7 @@
 // 2-pixel border. It holds no pictures of its own; it shows a frame store's bitmap.
 #pragma once
 
-#include "window_proc.h"
+#include "winapi/window.h"
 
 #include <windows.h>
 
@@ -27,13 +27,12 @@ public:
     HWND hwnd() const { return hwnd_; }
 
 private:
-    template <typename Owner>
-    friend LRESULT CALLBACK window_proc(HWND, UINT, WPARAM, LPARAM);
-    LRESULT handle(UINT message, WPARAM wparam, LPARAM lparam);
-    void paint();
-    void paint_border();
+    friend LRESULT CALLBACK winapi::window_proc<PictureBox>(HWND, UINT, WPARAM, LPARAM);
+    LRESULT handle_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+    void paint(HWND window);
+    void paint_border(HWND window);
 
-    HWND hwnd_ = nullptr;
+    HWND hwnd_ = nullptr;  // a child: it goes with the splash window
     HBITMAP frame_ = nullptr;
 };
 

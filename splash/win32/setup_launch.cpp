@@ -1,6 +1,8 @@
 // The setup program is named by its full path in this program's own folder. Given a bare
 // file name, the shell would look in the current directory first, and a download folder
-// can hold a planted program of that name which would then run instead.
+// can hold a planted program of that name which would then run instead. The path stays in
+// UTF-16 from the module's name to the shell, so a folder whose name the ANSI code page
+// cannot spell (Greek letters under a Western code page, say) still names the program.
 #include "setup_launch.h"
 
 #include <shellapi.h>
@@ -36,41 +38,23 @@ std::wstring own_path() {
     }
 }
 
-// The path in the ANSI code page, or empty when that code page cannot spell it exactly:
-// a best-fit stand-in for a missing character could name another, existing file.
-std::string to_ansi(const std::wstring& path) {
-    const bool utf8 = GetACP() == CP_UTF8;  // takes neither flag nor default character
-    const DWORD flags = utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
-    BOOL lossy = FALSE;
-    BOOL* lossy_out = utf8 ? nullptr : &lossy;
-    const int size = WideCharToMultiByte(CP_ACP, flags, path.c_str(), -1, nullptr, 0, nullptr, lossy_out);
-    if (size <= 0 || lossy) {
-        return {};
-    }
-    std::string ansi(static_cast<size_t>(size), '\0');
-    if (WideCharToMultiByte(CP_ACP, flags, path.c_str(), -1, ansi.data(), size, nullptr, lossy_out) != size || lossy) {
-        return {};
-    }
-    ansi.resize(static_cast<size_t>(size) - 1);
-    return ansi;
-}
-
-std::string setup_program_path() {
+// setupapp.exe beside this program, or empty if this program's own path cannot be had.
+std::wstring setup_program_path() {
     std::wstring path = own_path();
     const size_t folder_end = path.find_last_of(L"\\/");
     if (folder_end == std::wstring::npos) {
         return {};
     }
     path.replace(folder_end + 1, std::wstring::npos, setup_program);
-    return to_ansi(path);
+    return path;
 }
 
 }  // namespace
 
 void launch_setup(HWND owner) {
-    const std::string file = setup_program_path();
+    const std::wstring file = setup_program_path();
     if (!file.empty()) {
-        ShellExecuteA(owner, "open", file.c_str(), nullptr, nullptr, SW_SHOWMAXIMIZED);
+        ShellExecuteW(owner, L"open", file.c_str(), nullptr, nullptr, SW_SHOWMAXIMIZED);
     }
 }
 

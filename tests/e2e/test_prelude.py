@@ -4,6 +4,7 @@ Each test copies prelude.exe (and, where the case needs it, the stand-in setupap
 a fresh folder, starts it from another folder, and watches the screen: the frame on display
 is recognised by comparing the picture with the committed frame JPEGs.
 """
+import codecs
 import os
 import shutil
 import subprocess
@@ -27,6 +28,8 @@ LEFT = (winebox.SCREEN_W - WIDTH) // 2
 TOP = (winebox.SCREEN_H - HEIGHT) // 2
 LABEL = (176, 152, 137, 17)       # in the inner area
 SW_SHOWMAXIMIZED = 3
+# Greek and Japanese: no single-byte ANSI code page spells both, Wine's default (1252) neither.
+UNSPELLABLE_FOLDER = "Ρύθμιση セットアップ"
 
 TICK = 0.2
 FIRST_CHANGE_TICK, LAST_FRAME_TICK, LABEL_TICK = 10, 37, 47
@@ -85,12 +88,12 @@ def label_shown(picture):
 class Splash:
     """One run of prelude.exe from its own folder, with the current directory elsewhere."""
 
-    def __init__(self, test, setupapp_beside=False, setupapp_in_cwd=False):
+    def __init__(self, test, setupapp_beside=False, setupapp_in_cwd=False, folder="app"):
         self.box = winebox.box()
         build = winebox.build_dir()
         root = tempfile.mkdtemp(prefix="prelude-")
         test.addCleanup(shutil.rmtree, root, ignore_errors=True)
-        self.app_dir = os.path.join(root, "app")
+        self.app_dir = os.path.join(root, folder)
         self.cwd = os.path.join(root, "downloads")
         os.makedirs(self.app_dir)
         os.makedirs(self.cwd)
@@ -141,6 +144,22 @@ class Splash:
     def wait_for_exit(self):
         winebox.wait_until(lambda: self.process.poll() is not None, timeout=15, what="the splash to end")
         winebox.wait_until(lambda: self._find_window() is None, timeout=5, what="the window to close")
+
+    def setupapp_record(self):
+        """What the stand-in setupapp.exe beside the splash wrote when it started."""
+        record = os.path.join(self.app_dir, RECORD)
+        winebox.wait_until(lambda: os.path.exists(record), timeout=15, what="setupapp.exe to start")
+        winebox.wait_until(lambda: open(record, encoding="ascii").read().strip(), timeout=5,
+                           what="setupapp.exe's record")
+        with open(record, encoding="ascii") as f:
+            return f.read().strip()
+
+
+def ansi_code_page():
+    """The Wine prefix's ANSI code page, as Python names its codec (cp1252, utf-8, ...)."""
+    out = winebox.box().run("reg", "query", r"HKLM\System\CurrentControlSet\Control\Nls\CodePage", "/v", "ACP")
+    number = out.split()[-1]
+    return "utf-8" if number == "65001" else "cp" + number
 
 
 class PreludeTest(unittest.TestCase):
@@ -211,11 +230,20 @@ class PreludeTest(unittest.TestCase):
         splash.wait_for_label()
         splash.click_label()
         splash.wait_for_exit()
-        record = os.path.join(splash.app_dir, RECORD)
-        winebox.wait_until(lambda: os.path.exists(record), timeout=15, what="setupapp.exe to start")
-        winebox.wait_until(lambda: open(record).read().strip(), timeout=5, what="setupapp.exe's record")
-        with open(record) as f:
-            self.assertEqual(f.read().strip(), "started show=%d" % SW_SHOWMAXIMIZED)
+        self.assertEqual(splash.setupapp_record(), "started show=%d" % SW_SHOWMAXIMIZED)
+
+    def test_click_opens_setupapp_from_a_folder_the_ansi_code_page_cannot_spell(self):
+        # The case only shows something while the ANSI code page cannot spell the folder: a
+        # launch through the ANSI shell call cannot name the program there at all.
+        code_page = ansi_code_page()
+        with self.assertRaises(UnicodeEncodeError, msg="%s spells the folder name" % code_page):
+            UNSPELLABLE_FOLDER.encode(codecs.lookup(code_page).name)
+
+        splash = Splash(self, setupapp_beside=True, folder=UNSPELLABLE_FOLDER)
+        splash.wait_for_label()
+        splash.click_label()
+        splash.wait_for_exit()
+        self.assertEqual(splash.setupapp_record(), "started show=%d" % SW_SHOWMAXIMIZED)
 
     def test_click_ignores_setupapp_in_the_current_directory(self):
         splash = Splash(self, setupapp_in_cwd=True)

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "winapi/gdi.h"
+
 namespace {
 
 constexpr wchar_t calculator_caption[] = L"All_vitrino";
@@ -119,17 +121,17 @@ int show_display() {
 int show_region() {
     HWND window = find(calculator_caption);
     if (!window) return not_found;
-    HRGN region = CreateRectRgn(0, 0, 0, 0);
-    const int kind = GetWindowRgn(window, region);
+    // GetWindowRgn copies the window's region into one of ours; the window keeps its own.
+    const winapi::Region region(CreateRectRgn(0, 0, 0, 0));
+    const int kind = GetWindowRgn(window, region.get());
     line("region_kind", static_cast<long>(kind));
-    const DWORD size = GetRegionData(region, 0, nullptr);
+    const DWORD size = GetRegionData(region.get(), 0, nullptr);
     std::vector<char> buffer(size ? size : sizeof(RGNDATAHEADER));
     auto* data = reinterpret_cast<RGNDATA*>(buffer.data());
-    if (size && GetRegionData(region, size, data)) {
+    if (size && GetRegionData(region.get(), size, data)) {
         const RECT* rects = reinterpret_cast<const RECT*>(data->Buffer);
         for (DWORD i = 0; i < data->rdh.nCount; ++i) line("rect", rects[i]);
     }
-    DeleteObject(region);
     return 0;
 }
 

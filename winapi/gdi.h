@@ -1,5 +1,5 @@
-// Owners for the GDI handles of the Win32 back end: each frees its handle when it goes, so
-// no brush, font, bitmap, region or device context can leak from a paint or a tick.
+// Owners for GDI objects and device contexts: each frees or releases its handle when it
+// goes, so no brush, font, bitmap, region or device context can leak from a paint or a tick.
 // Stock objects (GetStockObject) are never wrapped: they belong to the system.
 #pragma once
 
@@ -7,7 +7,7 @@
 
 #include <utility>
 
-namespace vitrino::win32 {
+namespace winapi {
 
 // A GDI object deleted with DeleteObject: HBITMAP, HFONT, HBRUSH, HRGN.
 template <typename Handle>
@@ -42,7 +42,7 @@ using Font = GdiObject<HFONT>;
 using Brush = GdiObject<HBRUSH>;
 using Region = GdiObject<HRGN>;
 
-// A memory device context of our own, deleted with DeleteDC.
+// A memory device context of our own, compatible with another one, deleted with DeleteDC.
 class MemoryDc {
 public:
     explicit MemoryDc(HDC compatible_with) : dc_(CreateCompatibleDC(compatible_with)) {}
@@ -52,26 +52,34 @@ public:
         if (dc_) DeleteDC(dc_);
     }
     HDC get() const { return dc_; }
+    explicit operator bool() const { return dc_ != nullptr; }
 
 private:
     HDC dc_;
 };
 
-// A window's (or with nullptr the screen's) device context, borrowed with GetDC.
-class WindowDc {
+// A device context borrowed from a window with Acquire and given back with ReleaseDC.
+template <HDC(WINAPI* Acquire)(HWND)>
+class BorrowedDc {
 public:
-    explicit WindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
-    WindowDc(const WindowDc&) = delete;
-    WindowDc& operator=(const WindowDc&) = delete;
-    ~WindowDc() {
+    explicit BorrowedDc(HWND window) : window_(window), dc_(Acquire(window)) {}
+    BorrowedDc(const BorrowedDc&) = delete;
+    BorrowedDc& operator=(const BorrowedDc&) = delete;
+    ~BorrowedDc() {
         if (dc_) ReleaseDC(window_, dc_);
     }
     HDC get() const { return dc_; }
+    explicit operator bool() const { return dc_ != nullptr; }
 
 private:
     HWND window_;
     HDC dc_;
 };
+
+// A window's client area (GetDC); with nullptr, the whole screen.
+using ClientDc = BorrowedDc<GetDC>;
+// A whole window, frame and other non-client parts included (GetWindowDC).
+using WholeWindowDc = BorrowedDc<GetWindowDC>;
 
 // The device context of one WM_PAINT, which validates the painted area when it ends.
 class PaintDc {
@@ -91,12 +99,12 @@ private:
 
 // Selects an object into a device context and puts the previous one back, so that the owner
 // of the object can delete it afterwards (a selected object cannot be deleted).
-class SelectObjectScope {
+class Selection {
 public:
-    SelectObjectScope(HDC dc, HGDIOBJ object) : dc_(dc), previous_(SelectObject(dc, object)) {}
-    SelectObjectScope(const SelectObjectScope&) = delete;
-    SelectObjectScope& operator=(const SelectObjectScope&) = delete;
-    ~SelectObjectScope() {
+    Selection(HDC dc, HGDIOBJ object) : dc_(dc), previous_(SelectObject(dc, object)) {}
+    Selection(const Selection&) = delete;
+    Selection& operator=(const Selection&) = delete;
+    ~Selection() {
         if (previous_ && previous_ != HGDI_ERROR) SelectObject(dc_, previous_);
     }
 
@@ -120,4 +128,4 @@ private:
     int saved_;
 };
 
-}  // namespace vitrino::win32
+}  // namespace winapi

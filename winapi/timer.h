@@ -4,29 +4,23 @@
 
 #include <windows.h>
 
-namespace splash {
+namespace winapi {
 
 class Timer {
 public:
     Timer(UINT_PTR id, UINT interval_ms) : id_(id), interval_ms_(interval_ms) {}
-    ~Timer() { stop(); }
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;
+    ~Timer() { stop(); }
 
     void start(HWND window) {
         stop();
-        if (SetTimer(window, id_, interval_ms_, nullptr) != 0) {
-            window_ = window;
-        }
+        if (SetTimer(window, id_, interval_ms_, nullptr)) window_ = window;
     }
-
     void stop() {
-        if (window_ != nullptr) {
-            KillTimer(window_, id_);
-            window_ = nullptr;
-        }
+        if (window_) KillTimer(window_, id_);
+        window_ = nullptr;
     }
-
     UINT_PTR id() const { return id_; }
 
 private:
@@ -35,4 +29,4 @@ private:
     HWND window_ = nullptr;
 };
 
-}  // namespace splash
+}  // namespace winapi

@@ -1,4 +1,4 @@
-// Ownership of a top-level window and the link from a window procedure to the C++ object
+// Ownership of a top-level window, and the link from a window procedure to the C++ object
 // behind the window. Child windows are not owned here: they go with their parent.
 #pragma once
 
@@ -6,7 +6,7 @@
 
 #include <utility>
 
-namespace vitrino::win32 {
+namespace winapi {
 
 // Destroys its window when it ends, unless the window is gone already: a window that the
 // user or the system destroyed is forgotten from its WM_NCDESTROY handler.
@@ -47,13 +47,39 @@ Object* window_object(HWND window, UINT message, LPARAM lparam) {
 }
 
 // The window procedure of a class whose messages go to Object::handle_message; Object makes
-// it a friend when that handler is private.
+// it a friend when that handler is private. WM_NCDESTROY is the last message the object
+// sees: the link is cut after it, as the object may be gone by the time of any later one.
 template <typename Object>
 LRESULT CALLBACK window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (auto* self = window_object<Object>(window, message, lparam)) {
-        return self->handle_message(window, message, wparam, lparam);
-    }
-    return DefWindowProcW(window, message, wparam, lparam);
+    auto* self = window_object<Object>(window, message, lparam);
+    if (!self) return DefWindowProcW(window, message, wparam, lparam);
+    if (message == WM_NCDESTROY) SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    return self->handle_message(window, message, wparam, lparam);
 }
 
-}  // namespace vitrino::win32
+// What a window class asks for beyond its procedure. With no background brush the windows
+// paint every pixel themselves, and nothing is erased first to flash before the picture.
+struct ClassLook {
+    HCURSOR cursor = nullptr;
+    HBRUSH background = nullptr;
+    HICON icon = nullptr;
+    UINT style = 0;
+};
+
+// Registers the class whose messages go to Object (see window_proc). A second call finds it
+// registered and changes nothing, so each window can register its class before creating one.
+template <typename Object>
+void register_window_class(HINSTANCE instance, const wchar_t* name, const ClassLook& look) {
+    WNDCLASSEXW window_class{};
+    window_class.cbSize = sizeof window_class;
+    window_class.style = look.style;
+    window_class.lpfnWndProc = &window_proc<Object>;
+    window_class.hInstance = instance;
+    window_class.hIcon = look.icon;
+    window_class.hCursor = look.cursor;
+    window_class.hbrBackground = look.background;
+    window_class.lpszClassName = name;
+    RegisterClassExW(&window_class);
+}
+
+}  // namespace winapi

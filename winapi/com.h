@@ -1,35 +1,33 @@
-// Owners for the COM apartment and interface pointers used to decode the frames: the
-// apartment is left and every interface released when its owner goes out of scope.
+// Owners for a COM apartment and interface pointers: the apartment is left and every
+// interface released when its owner goes out of scope.
 #pragma once
 
 #include <objbase.h>
 
 #include <utility>
 
-namespace splash {
+namespace winapi {
 
 // The calling thread's single-threaded apartment, for the image decoder and for the shell,
-// which may hand the launch to COM-based extensions.
+// which may hand a launch to COM-based extensions.
 class ComApartment {
 public:
     ComApartment() : result_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE)) {}
-    ~ComApartment() {
-        if (SUCCEEDED(result_)) {
-            CoUninitialize();
-        }
-    }
     ComApartment(const ComApartment&) = delete;
     ComApartment& operator=(const ComApartment&) = delete;
+    ~ComApartment() {
+        if (SUCCEEDED(result_)) CoUninitialize();
+    }
 
 private:
     HRESULT result_;
 };
 
+// One reference to a COM interface, released when it ends.
 template <typename Interface>
 class ComRef {
 public:
     ComRef() = default;
-    ~ComRef() { reset(); }
     ComRef(ComRef&& other) noexcept : pointer_(std::exchange(other.pointer_, nullptr)) {}
     ComRef& operator=(ComRef&& other) noexcept {
         if (this != &other) {
@@ -40,6 +38,7 @@ public:
     }
     ComRef(const ComRef&) = delete;
     ComRef& operator=(const ComRef&) = delete;
+    ~ComRef() { reset(); }
 
     Interface* get() const { return pointer_; }
     Interface* operator->() const { return pointer_; }
@@ -50,16 +49,12 @@ public:
         reset();
         return &pointer_;
     }
-
     void reset() {
-        if (pointer_ != nullptr) {
-            pointer_->Release();
-            pointer_ = nullptr;
-        }
+        if (Interface* pointer = std::exchange(pointer_, nullptr)) pointer->Release();
     }
 
 private:
     Interface* pointer_ = nullptr;
 };
 
-}  // namespace splash
+}  // namespace winapi
