@@ -1,7 +1,8 @@
 // A window can go at any moment: the window manager or another client destroys it while a
 // request on it is on its way. A request on the window then fails with BadWindow, drawing on
 // it with BadDrawable, and since the Xft picture made on a window goes with it, Xft's requests
-// fail with RenderBadPicture. Those three are the race; any other error is a fault worth a line.
+// fail with RenderBadPicture. Those three are the race; any other error is a fault worth a line,
+// once: a request that fails every tick would otherwise write twenty lines a second.
 #include "x11/x_errors.h"
 
 #include <X11/extensions/render.h>
@@ -21,6 +22,12 @@ struct Extension {
 // Filled before the handler is installed: the handler may not ask the server anything.
 std::vector<Extension> extensions;
 int render_bad_picture = -1;
+
+struct ErrorKind {
+    int error_code, request_code, minor_code;
+    bool operator==(const ErrorKind&) const = default;
+};
+std::vector<ErrorKind> reported;
 
 std::vector<Extension> server_extensions(Display* display) {
     int count = 0;
@@ -79,6 +86,11 @@ std::string error_text(Display* display, int code) {
 
 int print_x_error(Display* display, XErrorEvent* error) {
     if (window_just_gone(*error)) return 0;
+    const ErrorKind kind{error->error_code, error->request_code, error->minor_code};
+    for (const ErrorKind& seen : reported) {
+        if (seen == kind) return 0;
+    }
+    reported.push_back(kind);
     const std::string text = error_text(display, error->error_code);
     std::string request = request_name(display, *error);
     if (!request.empty()) request += ", ";

@@ -35,6 +35,7 @@ int main() {
     XSync(d, False);
 
     XGetAtomName(d, 0x7FFFFFF);  // BadAtom: no such atom, and no name to free
+    XGetAtomName(d, 0x7FFFFFF);  // the same error again: reported once
     XkbStateRec state{};
     XkbGetState(d, 0x7F, &state);  // no such keyboard: the server answers with XInput's BadDevice
     XSync(d, False);
