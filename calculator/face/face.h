@@ -14,6 +14,9 @@
 
 namespace vitrino {
 
+// The main window's client area, 5460 x 6015 twips, which the face is laid out in.
+inline constexpr PixelSize client_size{364, 401};
+
 using Colour = std::uint32_t;  // 0x00BBGGRR
 inline constexpr Colour black = 0x000000;
 inline constexpr Colour white = 0xFFFFFF;
