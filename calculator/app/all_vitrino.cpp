@@ -1,7 +1,17 @@
-// Initial state and the title-bar drag of the main window.
+// Loading, the polling pass, and the title-bar drag of the main window.
 #include "app/all_vitrino.h"
 
 namespace vitrino {
+
+void All_vitrino::load() {
+    set_initial_state();
+    // The face is laid out in twips, but the engine and its back ends work in pixels
+    // throughout: switching the scale unit to pixels has nothing left to do.
+    platform_.show_main_window();
+    inEffect = 2;
+    changeFormEffect(inEffect);
+    keep_on_top();
+}
 
 void All_vitrino::set_initial_state() {
     buttonpush = std::int16_t{-1};
@@ -9,6 +19,23 @@ void All_vitrino::set_initial_state() {
     buffer = std::int16_t{0};
     decimalset = std::int16_t{0};
     lastwasequal = std::int16_t{0};
+}
+
+void All_vitrino::keep_on_top() {
+    on_top_enabled = true;
+    platform_.set_topmost(true);
+}
+
+bool All_vitrino::polling_pass() {
+    if (ending_) return false;
+    // The face has one size: a maximised window is set back at once.
+    if (platform_.window_state() == WindowState::maximised) platform_.set_window_state(WindowState::normal);
+    if (!platform_.yield()) {
+        ending_ = true;
+        return false;
+    }
+    mousemotion();
+    return !ending_;
 }
 
 std::optional<WindowMove> All_vitrino::title_drag(int buttons, float x, float y) {

@@ -2,10 +2,12 @@
 // operations that the polling loop and the title bar drive. It knows the window system only
 // through Platform; each back end owns one object of it for the program's whole life.
 //
-// Where to start reading: mousemotion() (hover/tick.cpp) is the tick that the back end's
-// polling loop runs every 50 ms; everything else hangs off it.
+// Where to start reading: a back end calls load() once, then after every pause of
+// polling_pause one polling_pass(), whose tick mousemotion() (hover/tick.cpp) is where
+// everything else hangs off.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 
@@ -14,6 +16,10 @@
 #include "numbers/value.h"
 
 namespace vitrino {
+
+// The pause before every polling pass. The dwell is counted in passes, so this sets how long
+// the pointer rests on a key before it fires: 16 passes, about 0.8 s.
+inline constexpr std::chrono::milliseconds polling_pause{50};
 
 // How far the title-bar drag moves the window, in pixels.
 struct WindowMove {
@@ -45,8 +51,14 @@ public:
 
     std::int16_t inEffect = 0;  // region mode; 2 is the only one: every visible control
 
+    // The load handler: initial state, show the window, cut it to its controls, keep it on
+    // top. The back end paints the face after it and then starts polling.
+    void load();
     // The first step of loading: the state fields' initial values, in their order.
     void set_initial_state();
+    // One pass of the polling loop, after the back end's pause: undo a maximise, deliver
+    // pending window events, run one tick. False once the program is ending.
+    bool polling_pass();
 
     // Cuts the window down to the rectangles of its visible controls.
     void changeFormEffect(std::int16_t mode);
@@ -78,6 +90,13 @@ public:
     // The keyboard poll: a calculator character typed anywhere fires its key in this tick.
     void keytest();
 
+    // The title bar's commands; the window system's close request runs close_program too.
+    void minimise();
+    void close_program();
+    void show_help();
+    // The help window's "close" button: the calculator comes back, the help window goes.
+    void close_help();
+
     // Pointer movement over the title bar: (x, y) relative to the title label, in pixels.
     // Returns how far to move the window, when it is to move.
     std::optional<WindowMove> title_drag(int buttons, float x, float y);
@@ -86,6 +105,7 @@ public:
     const std::string& display() const { return face_.display(); }
 
 private:
+    void keep_on_top();
     void check_key(KeyCode code);
     void publish_pointer_offsets(ScreenPoint pointer);
     void run_action();

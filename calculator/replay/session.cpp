@@ -56,10 +56,7 @@ double offset(std::string_view word) {
 }  // namespace
 
 ReplaySession::ReplaySession() {
-    calculator_.set_initial_state();
-    calculator_.inEffect = 2;
-    calculator_.changeFormEffect(calculator_.inEffect);
-    calculator_.on_top_enabled = true;
+    calculator_.load();
     move_to(-100, -100);
 }
 

@@ -43,12 +43,12 @@ void register_class(HINSTANCE instance, WNDPROC procedure) {
 
 }  // namespace
 
-HelpWindow::HelpWindow(HINSTANCE instance, Win32Platform& platform) : instance_(instance), platform_(platform) {
+HelpWindow::HelpWindow(HINSTANCE instance, Win32Platform& platform, All_vitrino& engine)
+    : instance_(instance), platform_(platform), engine_(engine) {
     register_class(instance_, &window_proc<HelpWindow>);
 }
 
-void HelpWindow::show(HWND main_window) {
-    main_window_ = main_window;
+void HelpWindow::show() {
     if (!window_) {
         create();
         ShowWindow(window_.get(), SW_SHOW);
@@ -82,12 +82,6 @@ void HelpWindow::create() {
     platform_.set_dialog(window);
 }
 
-void HelpWindow::on_close_button() {
-    // Restores a minimised calculator where it was; one already restored just stays.
-    ShowWindow(main_window_, SW_RESTORE);
-    window_.destroy();
-}
-
 LRESULT HelpWindow::handle_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
         case WM_SETFOCUS:
@@ -96,7 +90,7 @@ LRESULT HelpWindow::handle_message(HWND window, UINT message, WPARAM wparam, LPA
             if (command1_) SetFocus(command1_);
             return 0;
         case WM_COMMAND:
-            if (LOWORD(wparam) == command1_id && HIWORD(wparam) == BN_CLICKED) on_close_button();
+            if (LOWORD(wparam) == command1_id && HIWORD(wparam) == BN_CLICKED) engine_.close_help();
             return 0;
         case WM_NCDESTROY:
             // Closed by "close" or by its own close box: the next "?" creates it afresh.

@@ -50,7 +50,7 @@ LRESULT CALLBACK text1_proc(HWND edit, UINT message, WPARAM wparam, LPARAM lpara
 
 MainWindow::MainWindow(HINSTANCE instance)
     : painter_(vitrino_.face(), client_size),
-      help_(instance, platform_),
+      help_(instance, platform_, vitrino_),
       label81_(vitrino_.face().index_of("Label81")),
       label82_(vitrino_.face().index_of("Label82")),
       label83_(vitrino_.face().index_of("Label83")),
@@ -63,7 +63,7 @@ MainWindow::MainWindow(HINSTANCE instance)
     window_.adopt(CreateWindowExW(0, class_name, L"All_vitrino", window_style, CW_USEDEFAULT, CW_USEDEFAULT,
                                   outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr, instance,
                                   this));
-    platform_.attach(window_.get());
+    platform_.attach(window_.get(), help_);
     create_text1(instance);
 }
 
@@ -78,21 +78,6 @@ void MainWindow::create_text1(HINSTANCE instance) {
     SendMessageW(text1_, WM_SETFONT, reinterpret_cast<WPARAM>(painter_.font(text1.font)), FALSE);
     SetWindowLongPtrW(text1_, GWLP_USERDATA, GetWindowLongPtrW(text1_, GWLP_WNDPROC));
     SetWindowLongPtrW(text1_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&text1_proc));
-}
-
-void MainWindow::load() {
-    vitrino_.set_initial_state();
-    // The face is laid out in twips but this back end works in pixels throughout, so the
-    // switch of the scale unit to pixels has nothing left to do.
-    ShowWindow(window_.get(), SW_SHOW);
-    vitrino_.inEffect = 2;
-    vitrino_.changeFormEffect(vitrino_.inEffect);
-    keep_on_top();
-}
-
-void MainWindow::keep_on_top() {
-    vitrino_.on_top_enabled = true;
-    SetWindowPos(window_.get(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
 void MainWindow::show_changes() {
@@ -147,25 +132,11 @@ void MainWindow::on_left_up(int x, int y) {
     // A click is a press and a release on the same item.
     if (!pressed || pressed != control_at(x, y)) return;
     if (*pressed == picture1_)
-        minimise();
+        vitrino_.minimise();
     else if (*pressed == label82_)
-        close_program();
+        vitrino_.close_program();
     else if (*pressed == label83_)
-        show_help();
-}
-
-void MainWindow::minimise() { ShowWindow(window_.get(), SW_MINIMIZE); }
-
-void MainWindow::close_program() {
-    SetWindowPos(window_.get(), HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    // Nothing more runs: the yield that dispatched this returns false, the tick and the
-    // polling loop unwind, and the windows go with their owners.
-    platform_.end_program();
-}
-
-void MainWindow::show_help() {
-    minimise();
-    help_.show(window_.get());
+        vitrino_.show_help();
 }
 
 LRESULT MainWindow::handle_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -193,7 +164,7 @@ LRESULT MainWindow::handle_message(HWND window, UINT message, WPARAM wparam, LPA
         case WM_CAPTURECHANGED: pressed_.reset(); return 0;
         case WM_CLOSE:
             // Alt+F4 or the taskbar's menu: the same end as the "X" of the title bar.
-            close_program();
+            vitrino_.close_program();
             return 0;
         case WM_NCDESTROY:
             window_.forget();

@@ -24,21 +24,17 @@ public:
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
 
-    // The load handler up to the polling loop: initial state, show, shape, topmost.
-    void load();
     // After a tick: marks changed labels for repainting and updates the display's text.
     void show_changes();
 
     HWND handle() const { return window_.get(); }
     All_vitrino& engine() { return vitrino_; }
-    Win32Platform& platform() { return platform_; }
 
 private:
     friend LRESULT CALLBACK window_proc<MainWindow>(HWND, UINT, WPARAM, LPARAM);
     LRESULT handle_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
     void create_text1(HINSTANCE instance);
 
-    void keep_on_top();
     // The topmost visible control at a client point; the display edit counts, as it lies on
     // the face like every other control.
     std::optional<std::size_t> control_at(int x, int y) const;
@@ -46,11 +42,6 @@ private:
     void on_left_down(int x, int y);
     void on_left_up(int x, int y);
     void drag(int buttons, int x, int y);
-
-    // The title bar's click commands.
-    void minimise();
-    void close_program();
-    void show_help();
 
     Win32Platform platform_;
     All_vitrino vitrino_{platform_};

@@ -38,7 +38,8 @@ public:
     void minimise();
     void restore();
     bool maximised() const;
-    void unmaximise();
+    void set_maximised(bool on);
+    void keep_above(bool on);
     void publish_display(std::string_view text);
     // The window was destroyed by another client.
     void forget() { window_.forget(); }

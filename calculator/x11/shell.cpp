@@ -21,8 +21,6 @@ volatile std::sig_atomic_t stop_signal = 0;
 
 void note_stop_signal(int) { stop_signal = 1; }
 
-constexpr auto tick_sleep = std::chrono::milliseconds(50);
-
 using Handler = void (Shell::*)(XEvent&);
 
 constexpr std::array<Handler, LASTEvent> make_handlers() {
@@ -73,23 +71,14 @@ Shell::Shell(Display* display, int xinput_opcode)
       keys_(display, xinput_opcode) {}
 
 void Shell::run() {
-    // The load handler. The shape is set before the window is first mapped, so that the
-    // unshaped window never flashes on the screen.
-    calculator_.set_initial_state();
-    calculator_.inEffect = 2;
-    calculator_.changeFormEffect(calculator_.inEffect);
-    // The window went up with _NET_WM_STATE_ABOVE already set: keep_on_top's work is done.
-    calculator_.on_top_enabled = true;
+    // The map and the shape leave in one batch of requests, so the unshaped window never
+    // shows; the face appears when the window's first expose copies the buffer to it.
+    calculator_.load();
     painter_.paint_all(calculator_.face());
     show_changes();
-    main_.show();
-
-    while (!ending_) {
-        std::this_thread::sleep_for(tick_sleep);
-        if (maximised_) main_.unmaximise();
-        if (!yield()) break;
-        calculator_.mousemotion();
-        if (ending_) break;
+    for (;;) {
+        std::this_thread::sleep_for(polling_pause);
+        if (!calculator_.polling_pass()) break;
         painter_.paint_changes(calculator_.face());
         show_changes();
     }
@@ -129,7 +118,46 @@ WindowFrame Shell::window_frame() {
             static_cast<float>(client_height)};
 }
 
+WindowState Shell::window_state() { return maximised_ ? WindowState::maximised : WindowState::normal; }
+
 void Shell::apply_region(std::span<const PixelRect> rects) { main_.set_shape(rects); }
+
+void Shell::show_main_window() { main_.show(); }
+
+void Shell::set_topmost(bool on) { main_.keep_above(on); }
+
+void Shell::set_window_state(WindowState state) {
+    switch (state) {
+        case WindowState::normal:
+            // Mapping an iconic window brings it back; a maximised one is asked to shrink.
+            if (maximised_) {
+                main_.set_maximised(false);
+            } else {
+                main_.restore();
+            }
+            break;
+        case WindowState::minimised: main_.minimise(); break;
+        case WindowState::maximised: main_.set_maximised(true); break;
+    }
+}
+
+void Shell::move_window(int dx, int dy) {
+    const ScreenPoint at = main_.position();
+    main_.move_to({at.x + dx, at.y + dy});
+}
+
+void Shell::show_help() {
+    if (help_) {
+        help_->bring_forward();
+    } else {
+        help_ = std::make_unique<HelpWindow>(display_, atoms_, palette_);
+    }
+}
+
+void Shell::close_help() { help_.reset(); }
+
+// Ends at once: no further event runs, and the interrupted tick does not go on.
+void Shell::end_program() { ending_ = true; }
 
 void Shell::dispatch(XEvent& event) {
     if (keys_.take(event)) return;
@@ -192,7 +220,7 @@ void Shell::on_motion(XEvent& event) {
     const float x = static_cast<float>(e.x_root - (at.x + client_x + title.left));
     const float y = static_cast<float>(e.y_root - (at.y + client_y + title.top));
     if (const auto move = calculator_.title_drag(title_buttons(e.state), x, y)) {
-        main_.move_to({at.x + static_cast<int>(std::lround(move->dx)), at.y + static_cast<int>(std::lround(move->dy))});
+        move_window(static_cast<int>(std::lround(move->dx)), static_cast<int>(std::lround(move->dy)));
     }
 }
 
@@ -201,7 +229,7 @@ void Shell::on_client_message(XEvent& event) {
     // The window manager's close ends the program as "X" does.
     if (e.window == main_.get() && e.message_type == atoms_.wm_protocols &&
         static_cast<Atom>(e.data.l[0]) == atoms_.wm_delete_window) {
-        run_title_command(TitleCommand::close);
+        calculator_.close_program();
     }
 }
 
@@ -227,10 +255,7 @@ void Shell::on_destroy(XEvent& event) {
 
 void Shell::on_help_event(const XEvent& event) {
     switch (help_->handle(event)) {
-        case HelpWindow::Outcome::close_button:
-            main_.restore();
-            help_.reset();
-            break;
+        case HelpWindow::Outcome::close_button: calculator_.close_help(); break;
         case HelpWindow::Outcome::close_box:
         case HelpWindow::Outcome::gone: help_.reset(); break;
         case HelpWindow::Outcome::nothing: break;
@@ -240,19 +265,9 @@ void Shell::on_help_event(const XEvent& event) {
 void Shell::run_title_command(TitleCommand command) {
     switch (command) {
         case TitleCommand::drag: break;
-        case TitleCommand::minimise: main_.minimise(); break;
-        case TitleCommand::close:
-            // Ends at once: no further event runs, and the interrupted tick does not go on.
-            ending_ = true;
-            break;
-        case TitleCommand::help:
-            main_.minimise();
-            if (help_) {
-                help_->bring_forward();
-            } else {
-                help_ = std::make_unique<HelpWindow>(display_, atoms_, palette_);
-            }
-            break;
+        case TitleCommand::minimise: calculator_.minimise(); break;
+        case TitleCommand::close: calculator_.close_program(); break;
+        case TitleCommand::help: calculator_.show_help(); break;
     }
 }
 

@@ -1,8 +1,8 @@
 // The native X11 shell of the calculator: it is the engine's Platform, owns the windows and
-// the one All_vitrino object, and runs the load handler and the polling loop. Window events,
-// of the main window and the help window alike, run only inside yield(), one at a time.
+// the one All_vitrino object, and runs the polling loop. Window events, of the main window
+// and the help window alike, run only inside yield(), one at a time.
 //
-// Where to start reading: run() is the load handler and the loop; yield() dispatches events
+// Where to start reading: run() loads the engine and runs the loop; yield() dispatches events
 // through the handler table in shell.cpp.
 #pragma once
 
@@ -31,12 +31,24 @@ public:
     // Runs until "X", the window manager's close, or SIGINT/SIGTERM/SIGHUP ends the program.
     void run();
 
+    // Queries: answered from the server or from what the events told.
     ScreenPoint cursor_position() override;
     std::int16_t async_key_state(int virtual_key) override;
     bool caps_lock_on() override;
-    bool yield() override;
     WindowFrame window_frame() override;
+    WindowState window_state() override;
+
+    bool yield() override;
+
+    // Commands, to the windows or the window manager.
     void apply_region(std::span<const PixelRect> rects) override;
+    void show_main_window() override;
+    void set_topmost(bool on) override;
+    void set_window_state(WindowState state) override;
+    void move_window(int dx, int dy) override;
+    void show_help() override;
+    void close_help() override;
+    void end_program() override;
 
     // Handlers of the table in shell.cpp, one per X event type.
     void on_expose(XEvent& event);
