@@ -66,8 +66,8 @@ void measure(const char* name, Paint paint) {
 int main() {
     NoPlatform platform;
     All_vitrino calculator(platform);
-    const SIZE client{364, 401};
-    win32::FacePainter painter(calculator.face(), client);
+    const SIZE client{client_size.width, client_size.height};
+    win32::FacePainter painter(calculator.face());
 
     win32::WindowDc screen(nullptr);
     win32::MemoryDc target(screen.get());

@@ -26,7 +26,7 @@ struct WindowMove {
     double dx = 0, dy = 0;
 };
 
-// Pointer button bits as the title bar's movement handler receives them.
+// Pointer button bits, the one set that back ends translate their own into.
 enum MouseButtons : int { left_button = 1, right_button = 2, middle_button = 4 };
 
 class All_vitrino {
@@ -97,6 +97,16 @@ public:
     // The help window's "close" button: the calculator comes back, the help window goes.
     void close_help();
 
+    // Pointer events of the main window, at client points, as a back end receives them: the
+    // left button going down and up, movement with the buttons held (MouseButtons bits), and
+    // the pointer taken away while the button is held. The engine finds the title-bar item
+    // under the point, and clicks and drags it: a click is a press and a release on the same
+    // item.
+    void left_button_down(ClientPoint at);
+    void pointer_moved(int buttons, ClientPoint at);
+    void left_button_up(ClientPoint at);
+    void pointer_lost();
+
     // Pointer movement over the title bar: (x, y) relative to the title label, in pixels.
     // Returns how far to move the window, when it is to move.
     std::optional<WindowMove> title_drag(int buttons, float x, float y);
@@ -115,8 +125,9 @@ private:
 
     Platform& platform_;
     Face face_;
-    Value keyscan;   // where the keyboard poll's scan stands
-    Value keystate;  // the key state it read last
+    std::optional<std::size_t> pressed_;  // the control under the left button when it went down
+    Value keyscan;                        // where the keyboard poll's scan stands
+    Value keystate;                       // the key state it read last
     bool ending_ = false;
 };
 

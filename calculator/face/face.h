@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,18 @@ inline constexpr Colour close_red = 0x8080FF;
 
 enum class ControlKind { label, picture, text_box };
 
+// What a control is for. Back ends and the title bar find controls by their role, never by
+// their names, which only the face and its tests know.
+enum class ControlRole {
+    title,           // the title label, which drags the window
+    help,            // "?"
+    minimise,        // the small picture left of "X"
+    close,           // "X"
+    display,         // the display text box
+    key_label,       // a stroke or caption label of a key
+    pointer_offset,  // the two hidden labels that carry the pointer offsets
+};
+
 // Which font a control's text uses; back ends map these to real fonts.
 enum class FontRole {
     standard,  // the window's default font
@@ -36,6 +49,7 @@ enum class FontRole {
 struct Control {
     std::string name;
     ControlKind kind = ControlKind::label;
+    ControlRole role = ControlRole::key_label;
     TwipsRect place;
     Colour back = black;
     Colour text_colour = black;
@@ -55,6 +69,11 @@ public:
     // Index of the control with this name; the face has no other way to fail a lookup, so an
     // unknown name is a programming error.
     std::size_t index_of(std::string_view name) const;
+    // Index of the first control with this role; every role has one.
+    std::size_t index_of(ControlRole role) const;
+    // The control under a client point: the topmost visible one, later controls lying over
+    // earlier ones, as the window system stacks them.
+    std::optional<std::size_t> control_at(ClientPoint at) const;
 
     // The labels that draw a key: outline strokes, then glyph strokes or its caption label.
     const std::vector<std::size_t>& key_labels(KeyCode code) const {

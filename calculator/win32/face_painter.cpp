@@ -12,10 +12,10 @@ Font make_font(int pixel_height, int weight) {
                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, L"MS Sans Serif"));
 }
 
-Bitmap make_back_buffer(SIZE size) {
+Bitmap make_back_buffer() {
     // A memory DC starts with a 1 x 1 monochrome bitmap: the buffer must match the screen.
     WindowDc screen(nullptr);
-    return Bitmap(CreateCompatibleBitmap(screen.get(), size.cx, size.cy));
+    return Bitmap(CreateCompatibleBitmap(screen.get(), client_size.width, client_size.height));
 }
 
 // The minimise picture as a 32-bit top-down DIB, drawn once.
@@ -50,13 +50,12 @@ void fill(HDC dc, const RECT& rect, Colour colour) {
 
 }  // namespace
 
-FacePainter::FacePainter(const Face& face, SIZE client_size)
-    : client_size_(client_size),
-      standard_font_(make_font(11, FW_NORMAL)),
+FacePainter::FacePainter(const Face& face)
+    : standard_font_(make_font(11, FW_NORMAL)),
       close_font_(make_font(13, FW_BOLD)),
       display_font_(make_font(32, FW_BOLD)),
       buffer_dc_(nullptr),
-      buffer_(make_back_buffer(client_size)),
+      buffer_(make_back_buffer()),
       buffer_selection_(buffer_dc_.get(), buffer_.get()),
       picture_dc_(nullptr),
       picture_(make_minimise_picture()),
@@ -78,7 +77,7 @@ void FacePainter::paint(HDC target, const RECT& dirty, const Face& face) {
     {
         SavedDcState saved(dc);
         IntersectClipRect(dc, dirty.left, dirty.top, dirty.right, dirty.bottom);
-        fill(dc, {0, 0, client_size_.cx, client_size_.cy}, white);  // the window's background
+        fill(dc, {0, 0, client_size.width, client_size.height}, white);  // the window's background
         for (const Control& control : face.controls()) {
             const RECT rect = to_rect(control.pixels());
             RECT overlap;

@@ -15,7 +15,7 @@ namespace vitrino::win32 {
 
 class FacePainter {
 public:
-    FacePainter(const Face& face, SIZE client_size);
+    explicit FacePainter(const Face& face);
 
     // Paints the dirty part of the client area: face into the back buffer, then one BitBlt.
     void paint(HDC target, const RECT& dirty, const Face& face);
@@ -36,7 +36,6 @@ private:
     }
     void draw_control(HDC dc, const Control& control);
 
-    SIZE client_size_;
     std::vector<Look> painted_;  // indexed like the face's controls
 
     Font standard_font_, close_font_, display_font_;

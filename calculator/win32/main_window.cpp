@@ -1,10 +1,8 @@
-// The main window: creation, the load handler's steps, painting, and the title-bar commands.
-// Its pointer events reach only the face's rectangles: the region cuts away everything else.
+// The main window: creation, painting, and the messages it hands to the engine. Its pointer
+// events come only from the face's rectangles: the region cuts away everything else.
 #include "win32/main_window.h"
 
 #include <windowsx.h>
-
-#include <cmath>
 
 #include "win32/resource.h"
 
@@ -12,7 +10,6 @@ namespace vitrino::win32 {
 namespace {
 
 constexpr wchar_t class_name[] = L"VitrinoCalculator";
-constexpr SIZE client_size{364, 401};
 constexpr DWORD window_style = WS_OVERLAPPEDWINDOW;
 constexpr int text1_id = 1;
 
@@ -28,8 +25,9 @@ void register_class(HINSTANCE instance, WNDPROC procedure) {
     RegisterClassExW(&wc);
 }
 
-// The button bits that the title bar's drag handler takes: left 1, right 2, middle 4.
-int drag_buttons(WPARAM wparam) {
+ClientPoint client_point(LPARAM lparam) { return {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)}; }
+
+int engine_buttons(WPARAM wparam) {
     return ((wparam & MK_LBUTTON) ? left_button : 0) | ((wparam & MK_RBUTTON) ? right_button : 0) |
            ((wparam & MK_MBUTTON) ? middle_button : 0);
 }
@@ -49,16 +47,12 @@ LRESULT CALLBACK text1_proc(HWND edit, UINT message, WPARAM wparam, LPARAM lpara
 }  // namespace
 
 MainWindow::MainWindow(HINSTANCE instance)
-    : painter_(vitrino_.face(), client_size),
+    : painter_(vitrino_.face()),
       help_(instance, platform_, vitrino_),
-      label81_(vitrino_.face().index_of("Label81")),
-      label82_(vitrino_.face().index_of("Label82")),
-      label83_(vitrino_.face().index_of("Label83")),
-      picture1_(vitrino_.face().index_of("Picture1")),
-      text1_index_(vitrino_.face().index_of("Text1")) {
+      text1_index_(vitrino_.face().index_of(ControlRole::display)) {
     register_class(instance, &window_proc<MainWindow>);
     // Sized from the wanted client area: frame sizes differ between systems and themes.
-    RECT outer{0, 0, client_size.cx, client_size.cy};
+    RECT outer{0, 0, client_size.width, client_size.height};
     AdjustWindowRectEx(&outer, window_style, FALSE, 0);
     window_.adopt(CreateWindowExW(0, class_name, L"All_vitrino", window_style, CW_USEDEFAULT, CW_USEDEFAULT,
                                   outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr, instance,
@@ -91,54 +85,6 @@ void MainWindow::show_changes() {
     }
 }
 
-std::optional<std::size_t> MainWindow::control_at(int x, int y) const {
-    const auto& controls = vitrino_.face().controls();
-    // Later controls lie above earlier ones: the picture over the title's right end.
-    for (std::size_t i = controls.size(); i-- > 0;) {
-        if (controls[i].visible && controls[i].pixels().contains(x, y)) return i;
-    }
-    return std::nullopt;
-}
-
-void MainWindow::on_mouse_move(WPARAM wparam, int x, int y) {
-    // While the left button holds the title bar the pointer is captured, and every movement
-    // drags, even where the pointer has run ahead of the window.
-    const bool dragging = pressed_ == label81_ && GetCapture() == window_.get();
-    if (dragging || control_at(x, y) == label81_) drag(drag_buttons(wparam), x, y);
-}
-
-void MainWindow::drag(int buttons, int x, int y) {
-    const PixelRect title = vitrino_.face().control(label81_).pixels();
-    const auto move =
-        vitrino_.title_drag(buttons, static_cast<float>(x - title.left), static_cast<float>(y - title.top));
-    if (!move || (move->dx == 0 && move->dy == 0)) return;
-    RECT outer{};
-    GetWindowRect(window_.get(), &outer);
-    SetWindowPos(window_.get(), nullptr, outer.left + static_cast<int>(std::lround(move->dx)),
-                 outer.top + static_cast<int>(std::lround(move->dy)), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void MainWindow::on_left_down(int x, int y) {
-    // Captured so that a fast drag, or a button let go off the window, still comes back here.
-    // Taking the capture may report a change of capture, which clears pressed_: set it after.
-    SetCapture(window_.get());
-    pressed_ = control_at(x, y);
-}
-
-void MainWindow::on_left_up(int x, int y) {
-    const auto pressed = pressed_;
-    pressed_.reset();
-    if (GetCapture() == window_.get()) ReleaseCapture();
-    // A click is a press and a release on the same item.
-    if (!pressed || pressed != control_at(x, y)) return;
-    if (*pressed == picture1_)
-        vitrino_.minimise();
-    else if (*pressed == label82_)
-        vitrino_.close_program();
-    else if (*pressed == label83_)
-        vitrino_.show_help();
-}
-
 LRESULT MainWindow::handle_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
         case WM_ERASEBKGND: return 1;  // painting covers every pixel, from the back buffer
@@ -158,10 +104,19 @@ LRESULT MainWindow::handle_message(HWND window, UINT message, WPARAM wparam, LPA
                 return reinterpret_cast<LRESULT>(GetStockObject(DC_BRUSH));
             }
             break;
-        case WM_MOUSEMOVE: on_mouse_move(wparam, GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)); return 0;
-        case WM_LBUTTONDOWN: on_left_down(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)); return 0;
-        case WM_LBUTTONUP: on_left_up(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)); return 0;
-        case WM_CAPTURECHANGED: pressed_.reset(); return 0;
+        case WM_MOUSEMOVE: vitrino_.pointer_moved(engine_buttons(wparam), client_point(lparam)); return 0;
+        case WM_LBUTTONDOWN:
+            // Captured so that a fast drag, or a button let go off the window, still comes
+            // back here. Taking the capture may report the loss of an earlier one: take it first.
+            SetCapture(window);
+            vitrino_.left_button_down(client_point(lparam));
+            return 0;
+        case WM_LBUTTONUP:
+            // The release is the engine's before the capture goes, whose loss would undo the press.
+            vitrino_.left_button_up(client_point(lparam));
+            if (GetCapture() == window) ReleaseCapture();
+            return 0;
+        case WM_CAPTURECHANGED: vitrino_.pointer_lost(); return 0;
         case WM_CLOSE:
             // Alt+F4 or the taskbar's menu: the same end as the "X" of the title bar.
             vitrino_.close_program();

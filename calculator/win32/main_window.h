@@ -1,12 +1,10 @@
 // The calculator's main window All_vitrino on Win32: it owns the engine object, paints the
-// face, holds the display edit Text1, and turns pointer events on the title bar into the
-// drag, minimise, close and help commands.
+// face, holds the display edit, and hands its pointer events to the engine.
 #pragma once
 
 #include <windows.h>
 
 #include <cstddef>
-#include <optional>
 #include <string>
 
 #include "app/all_vitrino.h"
@@ -35,22 +33,13 @@ private:
     LRESULT handle_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
     void create_text1(HINSTANCE instance);
 
-    // The topmost visible control at a client point; the display edit counts, as it lies on
-    // the face like every other control.
-    std::optional<std::size_t> control_at(int x, int y) const;
-    void on_mouse_move(WPARAM wparam, int x, int y);
-    void on_left_down(int x, int y);
-    void on_left_up(int x, int y);
-    void drag(int buttons, int x, int y);
-
     Win32Platform platform_;
     All_vitrino vitrino_{platform_};
     FacePainter painter_;
     HelpWindow help_;
-    std::size_t label81_, label82_, label83_, picture1_, text1_index_;
+    std::size_t text1_index_;
     HWND text1_ = nullptr;  // a child: it goes with the window
     std::string shown_display_;
-    std::optional<std::size_t> pressed_;  // control under the left button when it went down
     // Declared last, so destroyed first: the window's last messages still find every member.
     OwnedWindow window_;
 };

@@ -1,13 +1,12 @@
-// The load handler, the polling loop and the window event handlers of the native shell.
-// The pointer is read with XQueryPointer every tick and never grabbed, except while the left
-// button drags the title, so that a fast drag cannot leave the title bar behind.
+// The polling loop and the window event handlers of the native shell. The pointer is read
+// with XQueryPointer every tick and never grabbed, except while the left button is held on
+// the window, so that a fast drag of the title cannot leave the title bar behind.
 #include "x11/shell.h"
 
 #include <X11/Xlib.h>
 
 #include <array>
 #include <chrono>
-#include <cmath>
 #include <csignal>
 #include <thread>
 #include <utility>
@@ -31,6 +30,7 @@ constexpr std::array<Handler, LASTEvent> make_handlers() {
     table[MotionNotify] = &Shell::on_motion;
     table[ClientMessage] = &Shell::on_client_message;
     table[ConfigureNotify] = &Shell::on_configure;
+    table[UnmapNotify] = &Shell::on_unmap;
     table[PropertyNotify] = &Shell::on_property;
     table[MappingNotify] = &Shell::on_mapping;
     table[DestroyNotify] = &Shell::on_destroy;
@@ -38,8 +38,7 @@ constexpr std::array<Handler, LASTEvent> make_handlers() {
 }
 constexpr std::array<Handler, LASTEvent> handlers = make_handlers();
 
-// The button bits of the title's movement handler: left 1, right 2, middle 4.
-int title_buttons(unsigned state) {
+int engine_buttons(unsigned state) {
     return ((state & Button1Mask) ? left_button : 0) | ((state & Button3Mask) ? right_button : 0) |
            ((state & Button2Mask) ? middle_button : 0);
 }
@@ -114,8 +113,8 @@ WindowFrame Shell::window_frame() {
             static_cast<float>(at.y * twips_per_pixel),
             static_cast<float>(outer_width * twips_per_pixel),
             static_cast<float>(outer_height * twips_per_pixel),
-            static_cast<float>(client_width),
-            static_cast<float>(client_height)};
+            static_cast<float>(client_size.width),
+            static_cast<float>(client_size.height)};
 }
 
 WindowState Shell::window_state() { return maximised_ ? WindowState::maximised : WindowState::normal; }
@@ -178,26 +177,20 @@ void Shell::on_expose(XEvent& event) {
 void Shell::on_button_press(XEvent& event) {
     const XButtonEvent& e = event.xbutton;
     if (e.window != main_.get() || e.button != Button1) return;
-    pressed_item_ = title_item_at(calculator_.face(), e.x - client_x, e.y - client_y);
-    if (pressed_item_ == TitleCommand::drag) {
-        dragging_ = true;
-        XGrabPointer(display_, main_.get(), False, ButtonMotionMask | PointerMotionMask | ButtonReleaseMask,
-                     GrabModeAsync, GrabModeAsync, None, None, e.time);
-    }
+    holding_ = true;
+    XGrabPointer(display_, main_.get(), False, ButtonMotionMask | PointerMotionMask | ButtonReleaseMask, GrabModeAsync,
+                 GrabModeAsync, None, None, e.time);
+    calculator_.left_button_down({e.x - client_x, e.y - client_y});
 }
 
 void Shell::on_button_release(XEvent& event) {
     const XButtonEvent& e = event.xbutton;
     if (e.window != main_.get() || e.button != Button1) return;
-    if (dragging_) {
-        dragging_ = false;
+    calculator_.left_button_up({e.x - client_x, e.y - client_y});
+    if (std::exchange(holding_, false)) {
         XUngrabPointer(display_, e.time);
         main_.refresh_position();
     }
-    // A click is a press and a release on the same item.
-    const auto released_on = title_item_at(calculator_.face(), e.x - client_x, e.y - client_y);
-    const auto pressed_on = std::exchange(pressed_item_, std::nullopt);
-    if (pressed_on && pressed_on == released_on) run_title_command(*pressed_on);
 }
 
 void Shell::on_motion(XEvent& event) {
@@ -211,17 +204,10 @@ void Shell::on_motion(XEvent& event) {
     }
     const XMotionEvent& e = event.xmotion;
     if (e.window != main_.get()) return;
-    if (!dragging_ && title_item_at(calculator_.face(), e.x - client_x, e.y - client_y) != TitleCommand::drag) return;
-
-    // Relative to the title label, from the root position and where the window was put last,
-    // so that a move still on its way to the server does not skew the next one.
-    const PixelRect title = title_label_rect(calculator_.face());
+    // From the root position and where the window was put last, so that a move still on its
+    // way to the server does not skew the next one.
     const ScreenPoint at = main_.position();
-    const float x = static_cast<float>(e.x_root - (at.x + client_x + title.left));
-    const float y = static_cast<float>(e.y_root - (at.y + client_y + title.top));
-    if (const auto move = calculator_.title_drag(title_buttons(e.state), x, y)) {
-        move_window(static_cast<int>(std::lround(move->dx)), static_cast<int>(std::lround(move->dy)));
-    }
+    calculator_.pointer_moved(engine_buttons(e.state), {e.x_root - (at.x + client_x), e.y_root - (at.y + client_y)});
 }
 
 void Shell::on_client_message(XEvent& event) {
@@ -235,7 +221,14 @@ void Shell::on_client_message(XEvent& event) {
 
 void Shell::on_configure(XEvent& event) {
     // During a drag the shell knows where it put the window; the notices trail behind.
-    if (event.xconfigure.window == main_.get() && !dragging_) main_.refresh_position();
+    if (event.xconfigure.window == main_.get() && !holding_) main_.refresh_position();
+}
+
+void Shell::on_unmap(XEvent& event) {
+    // A grab ends when its window goes from the screen, and the release goes elsewhere.
+    if (event.xunmap.window != main_.get() || !std::exchange(holding_, false)) return;
+    calculator_.pointer_lost();
+    main_.refresh_position();
 }
 
 void Shell::on_property(XEvent& event) {
@@ -259,15 +252,6 @@ void Shell::on_help_event(const XEvent& event) {
         case HelpWindow::Outcome::close_box:
         case HelpWindow::Outcome::gone: help_.reset(); break;
         case HelpWindow::Outcome::nothing: break;
-    }
-}
-
-void Shell::run_title_command(TitleCommand command) {
-    switch (command) {
-        case TitleCommand::drag: break;
-        case TitleCommand::minimise: calculator_.minimise(); break;
-        case TitleCommand::close: calculator_.close_program(); break;
-        case TitleCommand::help: calculator_.show_help(); break;
     }
 }
 

@@ -9,7 +9,6 @@
 #include <X11/Xlib.h>
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "app/all_vitrino.h"
@@ -20,7 +19,6 @@
 #include "x11/main_window.h"
 #include "x11/palette.h"
 #include "x11/raw_keys.h"
-#include "x11/title_bar.h"
 
 namespace vitrino::x11 {
 
@@ -57,6 +55,7 @@ public:
     void on_motion(XEvent& event);
     void on_client_message(XEvent& event);
     void on_configure(XEvent& event);
+    void on_unmap(XEvent& event);
     void on_property(XEvent& event);
     void on_mapping(XEvent& event);
     void on_destroy(XEvent& event);
@@ -64,7 +63,6 @@ public:
 private:
     void dispatch(XEvent& event);
     void on_help_event(const XEvent& event);
-    void run_title_command(TitleCommand command);
     void show_changes();
 
     Display* display_;
@@ -77,8 +75,7 @@ private:
     std::unique_ptr<HelpWindow> help_;  // only while it is shown
     All_vitrino calculator_{*this};
 
-    std::optional<TitleCommand> pressed_item_;  // where the left button went down
-    bool dragging_ = false;                     // the left button is held on the title
+    bool holding_ = false;  // the left button went down on the window and holds the pointer
     bool maximised_ = false;
     bool ending_ = false;
     std::string published_display_;
