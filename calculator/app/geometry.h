@@ -34,7 +34,7 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
-inline PixelRect to_pixels(const TwipsRect& r) {
+constexpr PixelRect to_pixels(const TwipsRect& r) {
     return {r.left / twips_per_pixel, r.top / twips_per_pixel, (r.left + r.width) / twips_per_pixel,
             (r.top + r.height) / twips_per_pixel};
 }
