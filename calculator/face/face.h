@@ -39,12 +39,34 @@ enum class ControlRole {
     pointer_offset,  // the two hidden labels that carry the pointer offsets
 };
 
-// Which font a control's text uses; back ends map these to real fonts.
+// Which font a text uses. A back end opens, for each role, a sans-serif font of its own of
+// the role's pixel height and weight (font_spec).
 enum class FontRole {
-    standard,  // the window's default font
-    close,     // "MS Sans Serif" 9.75 pt bold
-    display,   // "MS Sans Serif" 24 pt bold
+    standard,  // the main window's default font
+    close,     // "X"
+    display,   // the display
+    dialog,    // the help window's: the window system's dialog font
 };
+
+struct FontSpec {
+    int pixel_height;
+    bool bold;
+};
+
+// The classic fonts at 96 dots per inch, where the program is shown whatever the screen (it
+// is not DPI-aware): "MS Sans Serif" 8 pt is 11 px, 9.75 pt bold 13 px, 24 pt bold 32 px;
+// the dialog font is 8 pt.
+constexpr FontSpec font_spec(FontRole role) {
+    switch (role) {
+        case FontRole::close: return {13, true};
+        case FontRole::display: return {32, true};
+        case FontRole::standard:
+        case FontRole::dialog: break;
+    }
+    return {11, false};
+}
+
+enum class TextAlign { left, centre };
 
 struct Control {
     std::string name;
@@ -59,6 +81,13 @@ struct Control {
 
     PixelRect pixels() const { return to_pixels(place); }
 };
+
+// How a control's text sits across its box: a one-character caption ("?", "X", "%", "<") in
+// the middle of its small box, every other caption at the left edge, as classic labels have
+// them; a text box's text at the left.
+inline TextAlign caption_align(const Control& control) {
+    return control.kind == ControlKind::label && control.caption.size() == 1 ? TextAlign::centre : TextAlign::left;
+}
 
 class Face {
 public:

@@ -5,11 +5,13 @@
 namespace vitrino::win32 {
 namespace {
 
-// The classic toolkit's fonts. The program is not DPI-aware, so the system always shows it
-// 96 pixels to the inch: 8 pt is 11 px, 9.75 pt is 13 px and 24 pt is 32 px.
-Font make_font(int pixel_height, int weight) {
-    return Font(CreateFontW(-pixel_height, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                            CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, L"MS Sans Serif"));
+// The classic toolkit's face. The program is not DPI-aware, so the system always shows it
+// 96 pixels to the inch, where the roles' pixel heights are those of the classic point sizes.
+Font make_font(FontRole role) {
+    const FontSpec spec = font_spec(role);
+    return Font(CreateFontW(-spec.pixel_height, 0, 0, 0, spec.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                            DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                            VARIABLE_PITCH | FF_SWISS, L"MS Sans Serif"));
 }
 
 Bitmap make_back_buffer() {
@@ -51,9 +53,9 @@ void fill(HDC dc, const RECT& rect, Colour colour) {
 }  // namespace
 
 FacePainter::FacePainter(const Face& face)
-    : standard_font_(make_font(11, FW_NORMAL)),
-      close_font_(make_font(13, FW_BOLD)),
-      display_font_(make_font(32, FW_BOLD)),
+    : standard_font_(make_font(FontRole::standard)),
+      close_font_(make_font(FontRole::close)),
+      display_font_(make_font(FontRole::display)),
       buffer_dc_(nullptr),
       buffer_(make_back_buffer()),
       buffer_selection_(buffer_dc_.get(), buffer_.get()),
@@ -67,7 +69,8 @@ HFONT FacePainter::font(FontRole role) const {
     switch (role) {
         case FontRole::close: return close_font_.get();
         case FontRole::display: return display_font_.get();
-        case FontRole::standard: break;
+        case FontRole::standard:
+        case FontRole::dialog: break;  // the face has no dialog text
     }
     return standard_font_.get();
 }
@@ -100,10 +103,9 @@ void FacePainter::draw_control(HDC dc, const Control& control) {
     SelectObjectScope font_selection(dc, font(control.font));
     SetTextColor(dc, control.text_colour);
     SetBkMode(dc, TRANSPARENT);
-    // Captions are plain ASCII. A one-sign caption ("?", "X", "%", "<") sits in the middle of
-    // its small box; the title starts at the label's left edge, as classic labels do.
+    // Captions are plain ASCII.
     const std::wstring text(control.caption.begin(), control.caption.end());
-    const UINT across = control.caption.size() == 1 ? DT_CENTER : DT_LEFT;
+    const UINT across = caption_align(control) == TextAlign::centre ? DT_CENTER : DT_LEFT;
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect,
               across | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }

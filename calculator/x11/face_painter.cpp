@@ -83,12 +83,11 @@ void FacePainter::draw(const Control& control) {
             XSetForeground(display_, gc_.get(), palette_.pixel(black));
             XDrawRectangle(display_, buffer_.get(), gc_.get(), box.x, box.y, box.width - 1u, box.height - 1u);
             draw_text(display_, text_.get(), fonts_.face_font(control.font), palette_[control.text_colour], box,
-                      control.caption, Align::left, 4);
+                      control.caption, caption_align(control), 4);
             break;
         case ControlKind::label:
-            // One-character captions ("?", "X", "%", "<") sit in the middle of their small boxes.
             draw_text(display_, text_.get(), fonts_.face_font(control.font), palette_[control.text_colour], box,
-                      control.caption, control.caption.size() == 1 ? Align::centre : Align::left, 2);
+                      control.caption, caption_align(control), 2);
             break;
     }
 }

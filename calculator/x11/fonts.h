@@ -1,5 +1,5 @@
-// The fonts of the face, opened by pixel size so that they come out
-// as large as on Windows whatever resolution the X server claims, and the one way text is
+// The fonts of the face, opened by the pixel sizes of their roles so that they come out as
+// large as on Windows whatever resolution the X server claims, and the one way text is
 // measured and drawn with them.
 #pragma once
 
@@ -9,6 +9,10 @@
 #include "x11/x_owners.h"
 
 namespace vitrino::x11 {
+
+// A sans-serif font of a role's weight, at its pixel height or at another.
+OwnedFont open_font(Display* display, FontRole role);
+OwnedFont open_font(Display* display, FontRole role, int pixel_height);
 
 class Fonts {
 public:
@@ -23,11 +27,9 @@ private:
 // How wide a UTF-8 text is drawn in a font, in pixels.
 int text_width(Display* display, XftFont* font, std::string_view text);
 
-enum class Align { left, centre };
-
 // Draws one line of text in a box, vertically centred and clipped to the box: a display text
 // longer than the display shows its beginning, as a Windows text box does.
 void draw_text(Display* display, XftDraw* draw, XftFont* font, const XftColor& colour, const XRectangle& box,
-               std::string_view text, Align align, int inset = 0);
+               std::string_view text, TextAlign align, int inset = 0);
 
 }  // namespace vitrino::x11

@@ -37,14 +37,13 @@ std::vector<std::string> lines_of(Display* display, XftFont* font, std::string_v
     return wrap_words(text, line_width, [&](std::string_view line) { return text_width(display, font, line); });
 }
 
-// The labels do not grow, so the font shrinks until both texts fit in their boxes: 11 px,
-// the size of the Windows dialog font, where the font is as narrow as that one; 10 px with
-// the wider DejaVu Sans.
+// The labels do not grow, so the font shrinks until both texts fit in their boxes: the
+// dialog font's 11 px where the font is as narrow as the Windows one; 10 px with the wider
+// DejaVu Sans.
 OwnedFont fitting_font(Display* display) {
-    constexpr int largest = 11, smallest = 8;
-    for (int size = largest;; --size) {
-        const std::string pattern = "sans:pixelsize=" + std::to_string(size);
-        OwnedFont font(display, XftFontOpenName(display, DefaultScreen(display), pattern.c_str()));
+    constexpr int smallest = 8;
+    for (int size = font_spec(FontRole::dialog).pixel_height;; --size) {
+        OwnedFont font = open_font(display, FontRole::dialog, size);
         if (!font || size == smallest) return font;
         bool fits = true;
         for (const HelpControl& label : help_controls) {
@@ -136,7 +135,7 @@ void HelpWindow::paint() {
             if (y + font->height > box.y + box.height) break;
             const XRectangle line_box{box.x, static_cast<short>(y), box.width,
                                       static_cast<unsigned short>(font->height)};
-            draw_text(display_, text_.get(), font, ink, line_box, line, Align::left);
+            draw_text(display_, text_.get(), font, ink, line_box, line, TextAlign::left);
             y += font->height;
         }
     }
@@ -153,7 +152,7 @@ void HelpWindow::paint() {
     XSetLineAttributes(display_, gc_.get(), 0, LineOnOffDash, CapButt, JoinMiter);
     XDrawRectangle(display_, window_.get(), gc_.get(), b.x + 3, b.y + 3, b.width - 7u, b.height - 7u);
     XSetLineAttributes(display_, gc_.get(), 0, LineSolid, CapButt, JoinMiter);
-    draw_text(display_, text_.get(), font, ink, b, command1().text, Align::centre);
+    draw_text(display_, text_.get(), font, ink, b, command1().text, TextAlign::centre);
 }
 
 }  // namespace vitrino::x11
