@@ -67,7 +67,7 @@ int main() {
     NoPlatform platform;
     All_vitrino calculator(platform);
     const SIZE client{client_size.width, client_size.height};
-    win32::FacePainter painter(calculator.face());
+    win32::FacePainter painter;
 
     win32::WindowDc screen(nullptr);
     win32::MemoryDc target(screen.get());

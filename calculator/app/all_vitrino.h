@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "face/face.h"
+#include "face/face_changes.h"
 #include "app/platform.h"
 #include "numbers/value.h"
 
@@ -112,6 +113,8 @@ public:
     std::optional<WindowMove> title_drag(int buttons, float x, float y);
 
     const Face& face() const { return face_; }
+    // The visible controls whose look changed since the previous call: what to repaint.
+    std::span<const std::size_t> changed_controls() { return changes_.since_last_call(face_); }
     const std::string& display() const { return face_.display(); }
 
 private:
@@ -125,6 +128,7 @@ private:
 
     Platform& platform_;
     Face face_;
+    FaceChanges changes_{face_};
     std::optional<std::size_t> pressed_;  // the control under the left button when it went down
     Value keyscan;                        // where the keyboard poll's scan stands
     Value keystate;                       // the key state it read last

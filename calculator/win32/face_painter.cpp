@@ -52,7 +52,7 @@ void fill(HDC dc, const RECT& rect, Colour colour) {
 
 }  // namespace
 
-FacePainter::FacePainter(const Face& face)
+FacePainter::FacePainter()
     : standard_font_(make_font(FontRole::standard)),
       close_font_(make_font(FontRole::close)),
       display_font_(make_font(FontRole::display)),
@@ -61,9 +61,7 @@ FacePainter::FacePainter(const Face& face)
       buffer_selection_(buffer_dc_.get(), buffer_.get()),
       picture_dc_(nullptr),
       picture_(make_minimise_picture()),
-      picture_selection_(picture_dc_.get(), picture_.get()) {
-    for (const Control& control : face.controls()) painted_.push_back(look_of(control));
-}
+      picture_selection_(picture_dc_.get(), picture_.get()) {}
 
 HFONT FacePainter::font(FontRole role) const {
     switch (role) {
@@ -110,17 +108,10 @@ void FacePainter::draw_control(HDC dc, const Control& control) {
               across | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
-void FacePainter::invalidate_changes(HWND window, const Face& face) {
-    const auto& controls = face.controls();
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        const Control& control = controls[i];
+void FacePainter::invalidate(HWND window, const Face& face, std::span<const std::size_t> changed) {
+    for (const std::size_t i : changed) {
+        const Control& control = face.control(i);
         if (!painted_by_us(control)) continue;
-        // Compared field by field: a Look made per control per tick would copy the captions.
-        Look& seen = painted_[i];
-        if (seen.back == control.back && seen.text_colour == control.text_colour && seen.caption == control.caption) {
-            continue;
-        }
-        seen = look_of(control);
         const RECT rect = to_rect(control.pixels());
         InvalidateRect(window, &rect, FALSE);
     }

@@ -22,7 +22,7 @@ public:
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
 
-    // After a tick: marks changed labels for repainting and updates the display's text.
+    // After a pass: marks the changed labels for repainting and updates the display's text.
     void show_changes();
 
     HWND handle() const { return window_.get(); }
@@ -39,7 +39,6 @@ private:
     HelpWindow help_;
     std::size_t text1_index_;
     HWND text1_ = nullptr;  // a child: it goes with the window
-    std::string shown_display_;
     // Declared last, so destroyed first: the window's last messages still find every member.
     OwnedWindow window_;
 };

@@ -36,35 +36,35 @@ XRectangle FacePainter::box_of(const Control& control) const {
 }
 
 void FacePainter::paint_all(const Face& face) {
-    drawn_.clear();
     for (const Control& control : face.controls()) {
-        drawn_.push_back(look_of(control));
         if (control.visible) draw(control);
     }
 }
 
-void FacePainter::paint_changes(const Face& face) {
+void FacePainter::paint_changes(const Face& face, std::span<const std::size_t> changed) {
+    if (changed.empty()) return;
     const auto& controls = face.controls();
-    if (drawn_.size() != controls.size()) {
-        paint_all(face);
-        return;
-    }
-    std::vector<XRectangle> changed;
-    for (std::size_t i = 0; i < controls.size(); ++i) {
+    std::size_t below = 0;  // changed[0, below) lie below the control at hand
+    for (std::size_t i = changed.front(); i < controls.size(); ++i) {
         const Control& control = controls[i];
-        const XRectangle box = box_of(control);
-        bool redraw = false;
-        // Compared field by field: a look made per control per tick would copy the captions.
-        Drawn& seen = drawn_[i];
-        if (seen.back != control.back || seen.text_colour != control.text_colour || seen.caption != control.caption) {
-            seen = look_of(control);
-            redraw = control.visible;
-            if (redraw) changed.push_back(box);
+        if (below < changed.size() && changed[below] == i) {
+            ++below;
+            draw(control);
+            continue;
         }
-        for (const XRectangle& below : changed) redraw = redraw || (control.visible && overlap(below, box));
-        if (redraw) draw(control);
+        if (!control.visible) continue;
+        const XRectangle box = box_of(control);
+        for (std::size_t k = 0; k < below; ++k) {
+            if (overlap(box_of(controls[changed[k]]), box)) {
+                draw(control);
+                break;
+            }
+        }
     }
-    for (const XRectangle& box : changed) show(box.x, box.y, box.width, box.height);
+    for (const std::size_t i : changed) {
+        const XRectangle box = box_of(controls[i]);
+        show(box.x, box.y, box.width, box.height);
+    }
 }
 
 void FacePainter::show(int x, int y, int width, int height) {

@@ -5,6 +5,7 @@
 
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <csignal>
@@ -74,21 +75,17 @@ void Shell::run() {
     // shows; the face appears when the window's first expose copies the buffer to it.
     calculator_.load();
     painter_.paint_all(calculator_.face());
-    show_changes();
+    main_.publish_display(calculator_.display());
+    XFlush(display_);
+    const std::size_t display_index = calculator_.face().index_of(ControlRole::display);
     for (;;) {
         std::this_thread::sleep_for(polling_pause);
         if (!calculator_.polling_pass()) break;
-        painter_.paint_changes(calculator_.face());
-        show_changes();
+        const auto changed = calculator_.changed_controls();
+        painter_.paint_changes(calculator_.face(), changed);
+        if (std::ranges::binary_search(changed, display_index)) main_.publish_display(calculator_.display());
+        XFlush(display_);
     }
-}
-
-void Shell::show_changes() {
-    if (calculator_.display() != published_display_) {
-        published_display_ = calculator_.display();
-        main_.publish_display(published_display_);
-    }
-    XFlush(display_);
 }
 
 ScreenPoint Shell::cursor_position() { return root_pointer(display_, DefaultRootWindow(display_)); }

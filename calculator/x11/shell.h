@@ -9,7 +9,6 @@
 #include <X11/Xlib.h>
 
 #include <memory>
-#include <string>
 
 #include "app/all_vitrino.h"
 #include "x11/atoms.h"
@@ -63,7 +62,6 @@ public:
 private:
     void dispatch(XEvent& event);
     void on_help_event(const XEvent& event);
-    void show_changes();
 
     Display* display_;
     Atoms atoms_;
@@ -78,7 +76,6 @@ private:
     bool holding_ = false;  // the left button went down on the window and holds the pointer
     bool maximised_ = false;
     bool ending_ = false;
-    std::string published_display_;
 };
 
 // Lets SIGINT, SIGTERM and SIGHUP end the loop, so the windows are freed as after "X".
