@@ -131,6 +131,8 @@ bool MainWindow::maximised() const {
     });
 }
 
+bool MainWindow::iconic() const { return first_long(display_, window_.get(), atoms_.wm_state) == IconicState; }
+
 void MainWindow::set_maximised(bool on) {
     ask_to_change_state(display_, atoms_, window_.get(), on, atoms_.net_wm_state_maximized_vert,
                         atoms_.net_wm_state_maximized_horz);

@@ -40,6 +40,8 @@ public:
     void minimise();
     void restore();
     bool maximised() const;
+    // Iconified by the window manager, as the ICCCM state it sets says.
+    bool iconic() const;
     void set_maximised(bool on);
     void keep_above(bool on);
     void publish_display(std::string_view text);

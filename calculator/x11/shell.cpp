@@ -114,7 +114,10 @@ WindowFrame Shell::window_frame() {
             static_cast<float>(client_size.height)};
 }
 
-WindowState Shell::window_state() { return maximised_ ? WindowState::maximised : WindowState::normal; }
+WindowState Shell::window_state() {
+    if (iconic_) return WindowState::minimised;
+    return maximised_ ? WindowState::maximised : WindowState::normal;
+}
 
 void Shell::apply_region(std::span<const PixelRect> rects) { main_.set_shape(rects); }
 
@@ -229,9 +232,9 @@ void Shell::on_unmap(XEvent& event) {
 }
 
 void Shell::on_property(XEvent& event) {
-    if (event.xproperty.window == main_.get() && event.xproperty.atom == atoms_.net_wm_state) {
-        maximised_ = main_.maximised();
-    }
+    if (event.xproperty.window != main_.get()) return;
+    if (event.xproperty.atom == atoms_.net_wm_state) maximised_ = main_.maximised();
+    if (event.xproperty.atom == atoms_.wm_state) iconic_ = main_.iconic();
 }
 
 void Shell::on_mapping(XEvent& event) { keys_.remap(event); }

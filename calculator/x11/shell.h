@@ -73,8 +73,9 @@ private:
     std::unique_ptr<HelpWindow> help_;  // only while it is shown
     All_vitrino calculator_{*this};
 
-    bool holding_ = false;  // the left button went down on the window and holds the pointer
-    bool maximised_ = false;
+    bool holding_ = false;    // the left button went down on the window and holds the pointer
+    bool maximised_ = false;  // as the window manager's state properties last said
+    bool iconic_ = false;
     bool ending_ = false;
 };
 
