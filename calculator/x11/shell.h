@@ -28,24 +28,28 @@ public:
     // Runs until "X", the window manager's close, or SIGINT/SIGTERM/SIGHUP ends the program.
     void run();
 
-    // Queries: answered from the server or from what the events told.
+    // The pointer from the server, the keys from the raw key events.
     ScreenPoint cursor_position() override;
     std::int16_t async_key_state(int virtual_key) override;
     bool caps_lock_on() override;
+
+    // Events, dispatched through the handler table, until the program ends.
+    bool yield() override;
+    void end_program() override;
+
+    // The main window: where the shell put it, what the window manager's properties say,
+    // and requests to the window manager.
     WindowFrame window_frame() override;
     WindowState window_state() override;
-
-    bool yield() override;
-
-    // Commands, to the windows or the window manager.
-    void apply_region(std::span<const PixelRect> rects) override;
-    void show_main_window() override;
-    void set_topmost(bool on) override;
     void set_window_state(WindowState state) override;
+    void show_main_window() override;
+    void apply_region(std::span<const PixelRect> rects) override;
+    void set_topmost(bool on) override;
     void move_window(int dx, int dy) override;
+
+    // The help window, made afresh for each showing.
     void show_help() override;
     void close_help() override;
-    void end_program() override;
 
     // Handlers of the table in shell.cpp, one per X event type.
     void on_expose(XEvent& event);
