@@ -27,12 +27,18 @@ TEST(Load, SetsTheStateThenShowsShapesAndRaisesTheWindow) {
     EXPECT_EQ(platform.yields, 0) << "loading runs no tick";
 }
 
-TEST(PollingPass, UndoesAMaximiseThenYieldsAndTicks) {
+// A calculator that has loaded, with the commands of loading forgotten.
+class Loaded : public ::testing::Test {
+protected:
+    Loaded() {
+        c.load();
+        platform.commands.clear();
+    }
     FakePlatform platform;
-    All_vitrino c(platform);
-    c.load();
-    platform.commands.clear();
+    All_vitrino c{platform};
+};
 
+TEST_F(Loaded, APassUndoesAMaximiseThenYieldsAndTicks) {
     ASSERT_TRUE(c.polling_pass());
     EXPECT_TRUE(platform.commands.empty()) << "a normal window is left alone";
     EXPECT_EQ(platform.yields, 2) << "the pass's yield and the keyboard poll's";
@@ -44,10 +50,7 @@ TEST(PollingPass, UndoesAMaximiseThenYieldsAndTicks) {
     EXPECT_EQ(c.display(), "7") << "the pass ran its tick";
 }
 
-TEST(PollingPass, AnEndingProgramStopsThePassBeforeItsTick) {
-    FakePlatform platform;
-    All_vitrino c(platform);
-    c.load();
+TEST_F(Loaded, AnEndingProgramStopsThePassBeforeItsTick) {
     platform.ending = true;  // the window went away during the pause
     platform.press('7');
     EXPECT_FALSE(c.polling_pass());
@@ -55,11 +58,7 @@ TEST(PollingPass, AnEndingProgramStopsThePassBeforeItsTick) {
     EXPECT_EQ(platform.key_queries, 0) << "no tick ran";
 }
 
-TEST(WindowCommands, CloseGivesUpTopmostAndEndsAtOnce) {
-    FakePlatform platform;
-    All_vitrino c(platform);
-    c.load();
-    platform.commands.clear();
+TEST_F(Loaded, CloseGivesUpTopmostAndEndsAtOnce) {
     c.close_program();
     EXPECT_EQ(platform.commands, (Commands{"topmost off", "end"}));
     const int yields = platform.yields;
@@ -67,9 +66,7 @@ TEST(WindowCommands, CloseGivesUpTopmostAndEndsAtOnce) {
     EXPECT_EQ(platform.yields, yields) << "nothing is dispatched after the end";
 }
 
-TEST(WindowCommands, HelpMinimisesAndShowsAndItsCloseRestores) {
-    FakePlatform platform;
-    All_vitrino c(platform);
+TEST_F(Loaded, HelpMinimisesAndShowsAndItsCloseRestores) {
     c.show_help();
     EXPECT_EQ(platform.commands, (Commands{"state minimised", "help"}));
     EXPECT_TRUE(platform.help_open);
