@@ -47,6 +47,9 @@ enum class FontRole {
     display,   // the display
     dialog,    // the help window's: the window system's dialog font
 };
+// The face's controls use the roles before dialog: a painter keeps one font for each,
+// indexed by the role.
+inline constexpr std::size_t face_font_count = static_cast<std::size_t>(FontRole::dialog);
 
 struct FontSpec {
     int pixel_height;

@@ -53,24 +53,13 @@ void fill(HDC dc, const RECT& rect, Colour colour) {
 }  // namespace
 
 FacePainter::FacePainter()
-    : standard_font_(make_font(FontRole::standard)),
-      close_font_(make_font(FontRole::close)),
-      display_font_(make_font(FontRole::display)),
-      buffer_dc_(nullptr),
+    : buffer_dc_(nullptr),
       buffer_(make_back_buffer()),
       buffer_selection_(buffer_dc_.get(), buffer_.get()),
       picture_dc_(nullptr),
       picture_(make_minimise_picture()),
-      picture_selection_(picture_dc_.get(), picture_.get()) {}
-
-HFONT FacePainter::font(FontRole role) const {
-    switch (role) {
-        case FontRole::close: return close_font_.get();
-        case FontRole::display: return display_font_.get();
-        case FontRole::standard:
-        case FontRole::dialog: break;  // the face has no dialog text
-    }
-    return standard_font_.get();
+      picture_selection_(picture_dc_.get(), picture_.get()) {
+    for (std::size_t i = 0; i < fonts_.size(); ++i) fonts_[i] = make_font(static_cast<FontRole>(i));
 }
 
 void FacePainter::paint(HDC target, const RECT& dirty, const Face& face) {

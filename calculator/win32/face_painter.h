@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <cstddef>
 #include <span>
 
@@ -22,7 +23,8 @@ public:
     // Invalidates the rectangles of these changed controls, those it paints.
     void invalidate(HWND window, const Face& face, std::span<const std::size_t> changed);
 
-    HFONT font(FontRole role) const;
+    // The font of a role that the face's controls use.
+    HFONT font(FontRole role) const { return fonts_[static_cast<std::size_t>(role) % face_font_count].get(); }
 
 private:
     static bool painted_by_us(const Control& control) {
@@ -30,7 +32,7 @@ private:
     }
     void draw_control(HDC dc, const Control& control);
 
-    Font standard_font_, close_font_, display_font_;
+    std::array<Font, face_font_count> fonts_;
 
     // Both memory DCs keep their bitmap selected for the program's life; the selections are
     // declared after the bitmaps so that they are undone before the bitmaps are deleted.

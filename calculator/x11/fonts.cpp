@@ -13,19 +13,8 @@ OwnedFont open_font(Display* display, FontRole role, int pixel_height) {
     return OwnedFont(display, XftFontOpenName(display, DefaultScreen(display), pattern.c_str()));
 }
 
-Fonts::Fonts(Display* display)
-    : standard_(open_font(display, FontRole::standard)),
-      close_(open_font(display, FontRole::close)),
-      display_(open_font(display, FontRole::display)) {}
-
-XftFont* Fonts::face_font(FontRole role) const {
-    switch (role) {
-        case FontRole::close: return close_.get();
-        case FontRole::display: return display_.get();
-        case FontRole::standard:
-        case FontRole::dialog: break;  // the face has no dialog text
-    }
-    return standard_.get();
+Fonts::Fonts(Display* display) {
+    for (std::size_t i = 0; i < fonts_.size(); ++i) fonts_[i] = open_font(display, static_cast<FontRole>(i));
 }
 
 int text_width(Display* display, XftFont* font, std::string_view text) {

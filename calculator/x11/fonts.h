@@ -3,6 +3,8 @@
 // measured and drawn with them.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "face/face.h"
@@ -18,10 +20,11 @@ class Fonts {
 public:
     explicit Fonts(Display* display);
 
-    XftFont* face_font(FontRole role) const;
+    // The font of a role that the face's controls use.
+    XftFont* face_font(FontRole role) const { return fonts_[static_cast<std::size_t>(role) % face_font_count].get(); }
 
 private:
-    OwnedFont standard_, close_, display_;
+    std::array<OwnedFont, face_font_count> fonts_;
 };
 
 // How wide a UTF-8 text is drawn in a font, in pixels.
