@@ -24,6 +24,16 @@ void BM_TickIdle(benchmark::State& state) {
 }
 BENCHMARK(BM_TickIdle);
 
+// What the painters are handed after each tick: the controls whose look changed. Resting on a
+// key, every label is set black and green again and nothing is listed.
+void BM_ChangedControlsResting(benchmark::State& state) {
+    ReplaySession session;
+    session.move_to(25, 100);
+    session.tick();
+    for (auto _ : state) benchmark::DoNotOptimize(session.calculator().changed_controls().size());
+}
+BENCHMARK(BM_ChangedControlsResting);
+
 // The keyboard poll alone, finding no key: 86 key-state reads.
 void BM_KeyboardPollIdle(benchmark::State& state) {
     ReplaySession session;

@@ -28,6 +28,14 @@ public:
     bool yield() override { return true; }
     WindowFrame window_frame() override { return {}; }
     void apply_region(std::span<const PixelRect>) override {}
+    void show_main_window() override {}
+    void set_topmost(bool) override {}
+    WindowState window_state() override { return WindowState::normal; }
+    void set_window_state(WindowState) override {}
+    void move_window(int, int) override {}
+    void show_help() override {}
+    void close_help() override {}
+    void end_program() override {}
 };
 
 double seconds(LARGE_INTEGER from, LARGE_INTEGER to) {
@@ -58,8 +66,8 @@ void measure(const char* name, Paint paint) {
 int main() {
     NoPlatform platform;
     All_vitrino calculator(platform);
-    const SIZE client{364, 401};
-    win32::FacePainter painter(calculator.face(), client);
+    const SIZE client{client_size.width, client_size.height};
+    win32::FacePainter painter;
 
     winapi::ClientDc screen(nullptr);
     winapi::MemoryDc target(screen.get());

@@ -1,7 +1,17 @@
-// Initial state and the title-bar drag of the main window.
+// Loading and the polling pass of the main window.
 #include "app/all_vitrino.h"
 
 namespace vitrino {
+
+void All_vitrino::load() {
+    set_initial_state();
+    // The face is laid out in twips, but the engine and its back ends work in pixels
+    // throughout: switching the scale unit to pixels has nothing left to do.
+    platform_.show_main_window();
+    inEffect = 2;
+    changeFormEffect(inEffect);
+    keep_on_top();
+}
 
 void All_vitrino::set_initial_state() {
     buttonpush = std::int16_t{-1};
@@ -11,17 +21,21 @@ void All_vitrino::set_initial_state() {
     lastwasequal = std::int16_t{0};
 }
 
-std::optional<WindowMove> All_vitrino::title_drag(int buttons, float x, float y) {
-    if (buttons == 0) {
-        mouse_stillx = x;
-        mouse_stilly = y;
-        return std::nullopt;
+void All_vitrino::keep_on_top() {
+    on_top_enabled = true;
+    platform_.set_topmost(true);
+}
+
+bool All_vitrino::polling_pass() {
+    if (ending_) return false;
+    // The face has one size: a maximised window is set back at once.
+    if (platform_.window_state() == WindowState::maximised) platform_.set_window_state(WindowState::normal);
+    if (!platform_.yield()) {
+        ending_ = true;
+        return false;
     }
-    if (buttons != left_button) return std::nullopt;
-    // The anchor stays put while the button is held, so the point of the title that was
-    // under the pointer comes back under it: the window follows one to one. An anchor never
-    // set reads as 0, the label's corner.
-    return WindowMove{x - mouse_stillx.number_or_zero(), y - mouse_stilly.number_or_zero()};
+    mousemotion();
+    return !ending_;
 }
 
 }  // namespace vitrino

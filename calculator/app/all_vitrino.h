@@ -2,25 +2,32 @@
 // operations that the polling loop and the title bar drive. It knows the window system only
 // through Platform; each back end owns one object of it for the program's whole life.
 //
-// Where to start reading: mousemotion() (hover/tick.cpp) is the tick that the back end's
-// polling loop runs every 50 ms; everything else hangs off it.
+// Where to start reading: a back end calls load() once, then after every pause of
+// polling_pause one polling_pass(), whose tick mousemotion() (hover/tick.cpp) is where
+// everything else hangs off.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 
 #include "face/face.h"
+#include "face/face_changes.h"
 #include "app/platform.h"
 #include "numbers/value.h"
 
 namespace vitrino {
+
+// The pause before every polling pass. The dwell is counted in passes, so this sets how long
+// the pointer rests on a key before it fires: 16 passes, about 0.8 s.
+inline constexpr std::chrono::milliseconds polling_pause{50};
 
 // How far the title-bar drag moves the window, in pixels.
 struct WindowMove {
     double dx = 0, dy = 0;
 };
 
-// Pointer button bits as the title bar's movement handler receives them.
+// Pointer button bits, the one set that back ends translate their own into.
 enum MouseButtons : int { left_button = 1, right_button = 2, middle_button = 4 };
 
 class All_vitrino {
@@ -45,8 +52,14 @@ public:
 
     std::int16_t inEffect = 0;  // region mode; 2 is the only one: every visible control
 
+    // The load handler: initial state, show the window, cut it to its controls, keep it on
+    // top. The back end paints the face after it and then starts polling.
+    void load();
     // The first step of loading: the state fields' initial values, in their order.
     void set_initial_state();
+    // One pass of the polling loop, after the back end's pause: undo a maximise, deliver
+    // pending window events, run one tick. False once the program is ending.
+    bool polling_pass();
 
     // Cuts the window down to the rectangles of its visible controls.
     void changeFormEffect(std::int16_t mode);
@@ -78,14 +91,34 @@ public:
     // The keyboard poll: a calculator character typed anywhere fires its key in this tick.
     void keytest();
 
+    // The title bar's commands; the window system's close request runs close_program too.
+    void minimise();
+    void close_program();
+    void show_help();
+    // The help window's "close" button: the calculator comes back, the help window goes.
+    void close_help();
+
+    // Pointer events of the main window, at client points, as a back end receives them: the
+    // left button going down and up, movement with the buttons held (MouseButtons bits), and
+    // the pointer taken away while the button is held. The engine finds the title-bar item
+    // under the point, and clicks and drags it: a click is a press and a release on the same
+    // item.
+    void left_button_down(ClientPoint at);
+    void pointer_moved(int buttons, ClientPoint at);
+    void left_button_up(ClientPoint at);
+    void pointer_lost();
+
     // Pointer movement over the title bar: (x, y) relative to the title label, in pixels.
     // Returns how far to move the window, when it is to move.
     std::optional<WindowMove> title_drag(int buttons, float x, float y);
 
     const Face& face() const { return face_; }
+    // The visible controls whose look changed since the previous call: what to repaint.
+    std::span<const std::size_t> changed_controls() { return changes_.since_last_call(face_); }
     const std::string& display() const { return face_.display(); }
 
 private:
+    void keep_on_top();
     void check_key(KeyCode code);
     void publish_pointer_offsets(ScreenPoint pointer);
     void run_action();
@@ -95,8 +128,10 @@ private:
 
     Platform& platform_;
     Face face_;
-    Value keyscan;   // where the keyboard poll's scan stands
-    Value keystate;  // the key state it read last
+    FaceChanges changes_{face_};
+    std::optional<std::size_t> pressed_;  // the control under the left button when it went down
+    Value keyscan;                        // where the keyboard poll's scan stands
+    Value keystate;                       // the key state it read last
     bool ending_ = false;
 };
 

@@ -13,6 +13,15 @@ struct ScreenPoint {
     std::int32_t y = 0;
 };
 
+// A point of a window's client area, in pixels from its top-left corner.
+struct ClientPoint {
+    int x = 0, y = 0;
+};
+
+struct PixelSize {
+    int width = 0, height = 0;
+};
+
 // Left, top, width and height in twips, relative to the client area.
 struct TwipsRect {
     int left = 0, top = 0, width = 0, height = 0;
@@ -25,7 +34,7 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
-inline PixelRect to_pixels(const TwipsRect& r) {
+constexpr PixelRect to_pixels(const TwipsRect& r) {
     return {r.left / twips_per_pixel, r.top / twips_per_pixel, (r.left + r.width) / twips_per_pixel,
             (r.top + r.height) / twips_per_pixel};
 }
@@ -37,5 +46,21 @@ struct WindowFrame {
     float outer_width_twips = 0, outer_height_twips = 0;
     float client_width = 0, client_height = 0;
 };
+
+// Where the client area lies inside the outer frame, in pixels: `side` from the left edge,
+// `top` from the top edge. The frame's sides are taken as equal, so bw = (outer width -
+// client width) / 2 and th = outer height - bw - client height; single precision, as the
+// window toolkit reports its sizes. The region and the pointer offsets both place the face
+// with it, so that what is drawn and what hovers agree on every frame.
+struct FrameInsets {
+    float side = 0, top = 0;
+};
+
+inline FrameInsets frame_insets(const WindowFrame& frame) {
+    const float outer_width = frame.outer_width_twips / twips_per_pixel;
+    const float outer_height = frame.outer_height_twips / twips_per_pixel;
+    const float bw = (outer_width - frame.client_width) / 2;
+    return {bw, outer_height - bw - frame.client_height};
+}
 
 }  // namespace vitrino

@@ -9,6 +9,8 @@
 
 namespace vitrino {
 
+enum class WindowState { normal, minimised, maximised };
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -27,6 +29,23 @@ public:
     virtual WindowFrame window_frame() = 0;
     // Gives the window the shape of the union of these rectangles (window coordinates).
     virtual void apply_region(std::span<const PixelRect> rects) = 0;
+
+    // Shows the main window, not modal, as loading does once.
+    virtual void show_main_window() = 0;
+    // Keeps the main window above all windows that are not topmost, or gives that up.
+    virtual void set_topmost(bool on) = 0;
+    // The main window's state, and a change of it; normal brings a minimised or maximised
+    // window back where it was.
+    virtual WindowState window_state() = 0;
+    virtual void set_window_state(WindowState state) = 0;
+    // Moves the main window by whole pixels; one that cannot move (minimised) stays.
+    virtual void move_window(int dx, int dy) = 0;
+    // Shows the help window, created afresh when it is not open, brought forward when it is.
+    virtual void show_help() = 0;
+    // Closes the help window, if open, and discards it.
+    virtual void close_help() = 0;
+    // Ends the program at once: no further event is dispatched, and yield reports false.
+    virtual void end_program() = 0;
 };
 
 }  // namespace vitrino

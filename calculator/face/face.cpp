@@ -37,20 +37,22 @@ Control caption_label(std::string_view name, int cell_left, int cell_top) {
 
 std::vector<Control> fixed_controls() {
     std::vector<Control> list;
-    auto add = [&](std::string_view name, ControlKind kind, TwipsRect place, Colour back, Colour text,
+    auto add = [&](std::string_view name, ControlKind kind, ControlRole role, TwipsRect place, Colour back, Colour text,
                    std::string caption, FontRole font, bool visible = true) {
-        list.push_back({std::string(name), kind, place, back, text, std::move(caption), visible, font});
+        list.push_back({std::string(name), kind, role, place, back, text, std::move(caption), visible, font});
     };
+    using enum ControlKind;
+    using enum ControlRole;
     // Later controls lie above earlier ones: "?" over the title's first column, the picture
     // over its last 17 px.
-    add("Label81", ControlKind::label, {720, 240, 3615, 255}, title_blue, black,
+    add("Label81", label, title, {720, 240, 3615, 255}, title_blue, black,
         "Allvitrino calculator" + std::string(51, ' '), FontRole::standard);
-    add("Label83", ControlKind::label, {480, 240, 255, 255}, title_blue, black, "?", FontRole::standard);
-    add("Picture1", ControlKind::picture, {4080, 240, 255, 255}, title_blue, black, "", FontRole::standard);
-    add("Label82", ControlKind::label, {4320, 240, 255, 255}, close_red, black, "X", FontRole::close);
-    add("Text1", ControlKind::text_box, {480, 480, 4095, 615}, white, black, "0", FontRole::display);
-    add("Labelx", ControlKind::label, {5040, 360, 855, 255}, white, black, "0", FontRole::standard, false);
-    add("Labely", ControlKind::label, {5040, 720, 855, 255}, white, black, "0", FontRole::standard, false);
+    add("Label83", label, help, {480, 240, 255, 255}, title_blue, black, "?", FontRole::standard);
+    add("Picture1", picture, minimise, {4080, 240, 255, 255}, title_blue, black, "", FontRole::standard);
+    add("Label82", label, close, {4320, 240, 255, 255}, close_red, black, "X", FontRole::close);
+    add("Text1", text_box, display, {480, 480, 4095, 615}, white, black, "0", FontRole::display);
+    add("Labelx", label, pointer_offset, {5040, 360, 855, 255}, white, black, "0", FontRole::standard, false);
+    add("Labely", label, pointer_offset, {5040, 720, 855, 255}, white, black, "0", FontRole::standard, false);
     return list;
 }
 
@@ -95,6 +97,20 @@ std::size_t Face::index_of(std::string_view name) const {
         if (controls_[i].name == name) return i;
     }
     throw std::logic_error("the face has no control " + std::string(name));
+}
+
+std::size_t Face::index_of(ControlRole role) const {
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        if (controls_[i].role == role) return i;
+    }
+    throw std::logic_error("the face has no control of that role");
+}
+
+std::optional<std::size_t> Face::control_at(ClientPoint at) const {
+    for (std::size_t i = controls_.size(); i-- > 0;) {
+        if (controls_[i].visible && controls_[i].pixels().contains(at.x, at.y)) return i;
+    }
+    return std::nullopt;
 }
 
 void Face::set_key_colour(KeyCode code, Colour colour) {

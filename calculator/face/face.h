@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,9 @@
 #include "app/geometry.h"
 
 namespace vitrino {
+
+// The main window's client area, 5460 x 6015 twips, which the face is laid out in.
+inline constexpr PixelSize client_size{364, 401};
 
 using Colour = std::uint32_t;  // 0x00BBGGRR
 inline constexpr Colour black = 0x000000;
@@ -23,16 +27,54 @@ inline constexpr Colour close_red = 0x8080FF;
 
 enum class ControlKind { label, picture, text_box };
 
-// Which font a control's text uses; back ends map these to real fonts.
-enum class FontRole {
-    standard,  // the window's default font
-    close,     // "MS Sans Serif" 9.75 pt bold
-    display,   // "MS Sans Serif" 24 pt bold
+// What a control is for. Back ends and the title bar find controls by their role, never by
+// their names, which only the face and its tests know.
+enum class ControlRole {
+    title,           // the title label, which drags the window
+    help,            // "?"
+    minimise,        // the small picture left of "X"
+    close,           // "X"
+    display,         // the display text box
+    key_label,       // a stroke or caption label of a key
+    pointer_offset,  // the two hidden labels that carry the pointer offsets
 };
+
+// Which font a text uses. A back end opens, for each role, a sans-serif font of its own of
+// the role's pixel height and weight (font_spec).
+enum class FontRole {
+    standard,  // the main window's default font
+    close,     // "X"
+    display,   // the display
+    dialog,    // the help window's: the window system's dialog font
+};
+// The face's controls use the roles before dialog: a painter keeps one font for each,
+// indexed by the role.
+inline constexpr std::size_t face_font_count = static_cast<std::size_t>(FontRole::dialog);
+
+struct FontSpec {
+    int pixel_height;
+    bool bold;
+};
+
+// The classic fonts at 96 dots per inch, where the program is shown whatever the screen (it
+// is not DPI-aware): "MS Sans Serif" 8 pt is 11 px, 9.75 pt bold 13 px, 24 pt bold 32 px;
+// the dialog font is 8 pt.
+constexpr FontSpec font_spec(FontRole role) {
+    switch (role) {
+        case FontRole::close: return {13, true};
+        case FontRole::display: return {32, true};
+        case FontRole::standard:
+        case FontRole::dialog: break;
+    }
+    return {11, false};
+}
+
+enum class TextAlign { left, centre };
 
 struct Control {
     std::string name;
     ControlKind kind = ControlKind::label;
+    ControlRole role = ControlRole::key_label;
     TwipsRect place;
     Colour back = black;
     Colour text_colour = black;
@@ -43,6 +85,13 @@ struct Control {
     PixelRect pixels() const { return to_pixels(place); }
 };
 
+// How a control's text sits across its box: a one-character caption ("?", "X", "%", "<") in
+// the middle of its small box, every other caption at the left edge, as classic labels have
+// them; a text box's text at the left.
+inline TextAlign caption_align(const Control& control) {
+    return control.kind == ControlKind::label && control.caption.size() == 1 ? TextAlign::centre : TextAlign::left;
+}
+
 class Face {
 public:
     Face();
@@ -52,6 +101,11 @@ public:
     // Index of the control with this name; the face has no other way to fail a lookup, so an
     // unknown name is a programming error.
     std::size_t index_of(std::string_view name) const;
+    // Index of the first control with this role; every role has one.
+    std::size_t index_of(ControlRole role) const;
+    // The control under a client point: the topmost visible one, later controls lying over
+    // earlier ones, as the window system stacks them.
+    std::optional<std::size_t> control_at(ClientPoint at) const;
 
     // The labels that draw a key: outline strokes, then glyph strokes or its caption label.
     const std::vector<std::size_t>& key_labels(KeyCode code) const {

@@ -1,6 +1,5 @@
-// The key table. Hover rectangles are pointer offsets from a point 35 px right of and 45 px
-// below the window's outer corner; with the classic frame they cover the drawn cells to
-// within 3 px.
+// The key table. Hover rectangles are pointer offsets from pointer_origin, 31 px right of and
+// 15 px below the client area's corner; there they cover the drawn cells to within 3 px.
 #include "face/keys.h"
 
 namespace vitrino {

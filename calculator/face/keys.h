@@ -8,6 +8,8 @@
 #include <span>
 #include <string_view>
 
+#include "app/geometry.h"
+
 namespace vitrino {
 
 using KeyCode = std::int16_t;
@@ -25,6 +27,11 @@ enum Key : KeyCode {
     key_percent = 18,
 };
 inline constexpr int key_count = 19;
+
+// The point of the client area that the pointer offsets are measured from. With the classic
+// frame, whose client area starts 4 px right of and 30 px below the outer corner, it is the
+// outer corner moved 35 px right and 45 px down.
+inline constexpr ClientPoint pointer_origin{31, 15};
 
 // The pointer offsets a key reacts to; every bound is strict.
 struct HoverRect {

@@ -8,9 +8,12 @@ namespace vitrino {
 
 void All_vitrino::publish_pointer_offsets(ScreenPoint pointer) {
     const WindowFrame frame = platform_.window_frame();
-    // Always 15 twips to the pixel, whatever the screen's density.
-    const double v = pointer.y - (static_cast<double>(frame.top_twips) / 15 + 45);
-    const double h = pointer.x - (static_cast<double>(frame.left_twips) / 15 + 35);
+    // From the client area as the frame places it, the rule the region follows too, so that
+    // the hover rectangles lie on the drawn keys whatever the frame. Always 15 twips to the
+    // pixel, whatever the screen's density.
+    const FrameInsets insets = frame_insets(frame);
+    const double v = pointer.y - (static_cast<double>(frame.top_twips) / 15 + (insets.top + pointer_origin.y));
+    const double h = pointer.x - (static_cast<double>(frame.left_twips) / 15 + (insets.side + pointer_origin.x));
     face_.set_labelx(number_to_text(v));
     face_.set_labely(number_to_text(h));
 }

@@ -47,9 +47,14 @@ void All_vitrino::mousemotion() {
     memmousex = pointer.x;
     memmousey = pointer.y;
 
-    for (const HitTest& test : hit_tests) {
-        (this->*test.routine)();
-        if (button_test.number_or_zero() == 1) buttonpush = test.code;
+    // No key of a minimised window lies under the pointer. Windows parks a minimised window
+    // far off the screen, where the offsets find no key anyway; other window systems leave it
+    // where it stood, and hovering there must not type into the hidden calculator.
+    if (platform_.window_state() != WindowState::minimised) {
+        for (const HitTest& test : hit_tests) {
+            (this->*test.routine)();
+            if (button_test.number_or_zero() == 1) buttonpush = test.code;
+        }
     }
 
     keytest();

@@ -2,6 +2,7 @@
 // whatever the caller sets. The replay tool and the unit tests drive the engine with it.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "app/platform.h"
@@ -21,6 +22,12 @@ public:
     int yields = 0;
     int key_queries = 0;
     std::vector<PixelRect> region;
+    WindowState state = WindowState::normal;
+    bool topmost = false;
+    bool help_open = false;
+    // The window commands in the order the engine gave them, as "show", "region",
+    // "topmost on", "state minimised", "move 30 -5", "help", "close help", "end".
+    std::vector<std::string> commands;
 
     // A key goes down or up. Two presses of one virtual key without a release are two keys
     // holding it (both Shift keys), as the key state of the real back end counts them.
@@ -40,7 +47,38 @@ public:
         return !ending;
     }
     WindowFrame window_frame() override { return frame; }
-    void apply_region(std::span<const PixelRect> rects) override { region.assign(rects.begin(), rects.end()); }
+    void apply_region(std::span<const PixelRect> rects) override {
+        region.assign(rects.begin(), rects.end());
+        commands.push_back("region");
+    }
+    void show_main_window() override { commands.push_back("show"); }
+    void set_topmost(bool on) override {
+        topmost = on;
+        commands.push_back(on ? "topmost on" : "topmost off");
+    }
+    WindowState window_state() override { return state; }
+    void set_window_state(WindowState s) override {
+        static constexpr const char* names[] = {"normal", "minimised", "maximised"};
+        state = s;
+        commands.push_back(std::string("state ") + names[static_cast<int>(s)]);
+    }
+    void move_window(int dx, int dy) override {
+        frame.left_twips += static_cast<float>(dx * 15);
+        frame.top_twips += static_cast<float>(dy * 15);
+        commands.push_back("move " + std::to_string(dx) + " " + std::to_string(dy));
+    }
+    void show_help() override {
+        help_open = true;
+        commands.push_back("help");
+    }
+    void close_help() override {
+        help_open = false;
+        commands.push_back("close help");
+    }
+    void end_program() override {
+        ending = true;
+        commands.push_back("end");
+    }
 
 private:
     AsyncKeys keys_;

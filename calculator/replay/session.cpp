@@ -56,10 +56,7 @@ double offset(std::string_view word) {
 }  // namespace
 
 ReplaySession::ReplaySession() {
-    calculator_.set_initial_state();
-    calculator_.inEffect = 2;
-    calculator_.changeFormEffect(calculator_.inEffect);
-    calculator_.on_top_enabled = true;
+    calculator_.load();
     move_to(-100, -100);
 }
 
@@ -96,10 +93,13 @@ std::string ReplaySession::status() const {
 }
 
 // The pointer stands on whole screen pixels; a fractional offset comes from a window whose
-// position in twips is not a multiple of 15, as a real window can have.
+// position in twips is not a multiple of 15, as a real window can have. The fake's frame has
+// whole insets, so the offsets' origin stands on a whole pixel when the window is at 0, 0.
 void ReplaySession::move_to(double h, double v) {
     const double whole_h = std::floor(h), whole_v = std::floor(v);
-    platform_.pointer = {static_cast<std::int32_t>(whole_h) + 35, static_cast<std::int32_t>(whole_v) + 45};
+    const FrameInsets insets = frame_insets(platform_.frame);
+    platform_.pointer = {static_cast<std::int32_t>(whole_h + insets.side) + pointer_origin.x,
+                         static_cast<std::int32_t>(whole_v + insets.top) + pointer_origin.y};
     platform_.frame.left_twips = static_cast<float>((whole_h - h) * 15);
     platform_.frame.top_twips = static_cast<float>((whole_v - v) * 15);
 }

@@ -15,11 +15,7 @@ int nearest(double value) {
 }
 
 std::vector<PixelRect> region_rects(const Face& face, const WindowFrame& frame) {
-    // Single precision, as the window toolkit reports its sizes.
-    const float outer_width = frame.outer_width_twips / twips_per_pixel;
-    const float outer_height = frame.outer_height_twips / twips_per_pixel;
-    const float bw = (outer_width - frame.client_width) / 2;
-    const float th = outer_height - bw - frame.client_height;
+    const auto [bw, th] = frame_insets(frame);
 
     std::vector<PixelRect> rects;
     for (const Control& control : face.controls()) {

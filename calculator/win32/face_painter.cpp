@@ -5,18 +5,19 @@
 namespace vitrino::win32 {
 namespace {
 
-// The classic toolkit's fonts. The program is not DPI-aware, so the system always shows it
-// 96 pixels to the inch: 8 pt is 11 px, 9.75 pt is 13 px and 24 pt is 32 px.
-winapi::Font make_font(int pixel_height, int weight) {
-    return winapi::Font(CreateFontW(-pixel_height, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS,
-                                    L"MS Sans Serif"));
+// The classic toolkit's face. The program is not DPI-aware, so the system always shows it
+// 96 pixels to the inch, where the roles' pixel heights are those of the classic point sizes.
+winapi::Font make_font(FontRole role) {
+    const FontSpec spec = font_spec(role);
+    return winapi::Font(CreateFontW(-spec.pixel_height, 0, 0, 0, spec.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                            DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                            VARIABLE_PITCH | FF_SWISS, L"MS Sans Serif"));
 }
 
-winapi::Bitmap make_back_buffer(SIZE size) {
+winapi::Bitmap make_back_buffer() {
     // A memory DC starts with a 1 x 1 monochrome bitmap: the buffer must match the screen.
     winapi::ClientDc screen(nullptr);
-    return winapi::Bitmap(CreateCompatibleBitmap(screen.get(), size.cx, size.cy));
+    return winapi::Bitmap(CreateCompatibleBitmap(screen.get(), client_size.width, client_size.height));
 }
 
 // The minimise picture as a 32-bit top-down DIB, drawn once.
@@ -51,27 +52,14 @@ void fill(HDC dc, const RECT& rect, Colour colour) {
 
 }  // namespace
 
-FacePainter::FacePainter(const Face& face, SIZE client_size)
-    : client_size_(client_size),
-      standard_font_(make_font(11, FW_NORMAL)),
-      close_font_(make_font(13, FW_BOLD)),
-      display_font_(make_font(32, FW_BOLD)),
-      buffer_dc_(nullptr),
-      buffer_(make_back_buffer(client_size)),
+FacePainter::FacePainter()
+    : buffer_dc_(nullptr),
+      buffer_(make_back_buffer()),
       buffer_selection_(buffer_dc_.get(), buffer_.get()),
       picture_dc_(nullptr),
       picture_(make_minimise_picture()),
       picture_selection_(picture_dc_.get(), picture_.get()) {
-    for (const Control& control : face.controls()) painted_.push_back(look_of(control));
-}
-
-HFONT FacePainter::font(FontRole role) const {
-    switch (role) {
-        case FontRole::close: return close_font_.get();
-        case FontRole::display: return display_font_.get();
-        case FontRole::standard: break;
-    }
-    return standard_font_.get();
+    for (std::size_t i = 0; i < fonts_.size(); ++i) fonts_[i] = make_font(static_cast<FontRole>(i));
 }
 
 void FacePainter::paint(HDC target, const RECT& dirty, const Face& face) {
@@ -79,7 +67,7 @@ void FacePainter::paint(HDC target, const RECT& dirty, const Face& face) {
     {
         winapi::SavedDcState saved(dc);
         IntersectClipRect(dc, dirty.left, dirty.top, dirty.right, dirty.bottom);
-        fill(dc, {0, 0, client_size_.cx, client_size_.cy}, white);  // the window's background
+        fill(dc, {0, 0, client_size.width, client_size.height}, white);  // the window's background
         for (const Control& control : face.controls()) {
             const RECT rect = to_rect(control.pixels());
             RECT overlap;
@@ -102,25 +90,17 @@ void FacePainter::draw_control(HDC dc, const Control& control) {
     winapi::Selection font_selection(dc, font(control.font));
     SetTextColor(dc, control.text_colour);
     SetBkMode(dc, TRANSPARENT);
-    // Captions are plain ASCII. A one-sign caption ("?", "X", "%", "<") sits in the middle of
-    // its small box; the title starts at the label's left edge, as classic labels do.
+    // Captions are plain ASCII.
     const std::wstring text(control.caption.begin(), control.caption.end());
-    const UINT across = control.caption.size() == 1 ? DT_CENTER : DT_LEFT;
+    const UINT across = caption_align(control) == TextAlign::centre ? DT_CENTER : DT_LEFT;
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect,
               across | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
-void FacePainter::invalidate_changes(HWND window, const Face& face) {
-    const auto& controls = face.controls();
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        const Control& control = controls[i];
+void FacePainter::invalidate(HWND window, const Face& face, std::span<const std::size_t> changed) {
+    for (const std::size_t i : changed) {
+        const Control& control = face.control(i);
         if (!painted_by_us(control)) continue;
-        // Compared field by field: a Look made per control per tick would copy the captions.
-        Look& seen = painted_[i];
-        if (seen.back == control.back && seen.text_colour == control.text_colour && seen.caption == control.caption) {
-            continue;
-        }
-        seen = look_of(control);
         const RECT rect = to_rect(control.pixels());
         InvalidateRect(window, &rect, FALSE);
     }

@@ -1,12 +1,13 @@
 // Draws the calculator's windowless labels and the minimise picture from the engine's control
 // list into a back buffer, and marks for repainting only the controls whose look changed.
-// It does not draw the display Text1, which is a real edit control that paints itself.
+// It does not draw the display, which is a real edit control that paints itself.
 #pragma once
 
 #include <windows.h>
 
-#include <string>
-#include <vector>
+#include <array>
+#include <cstddef>
+#include <span>
 
 #include "face/face.h"
 #include "winapi/gdi.h"
@@ -15,31 +16,23 @@ namespace vitrino::win32 {
 
 class FacePainter {
 public:
-    FacePainter(const Face& face, SIZE client_size);
+    FacePainter();
 
     // Paints the dirty part of the client area: face into the back buffer, then one BitBlt.
     void paint(HDC target, const RECT& dirty, const Face& face);
-    // Invalidates the rectangle of every control whose colour or caption differs from what
-    // was last handed to paint, and remembers the new look.
-    void invalidate_changes(HWND window, const Face& face);
+    // Invalidates the rectangles of these changed controls, those it paints.
+    void invalidate(HWND window, const Face& face, std::span<const std::size_t> changed);
 
-    HFONT font(FontRole role) const;
+    // The font of a role that the face's controls use.
+    HFONT font(FontRole role) const { return fonts_[static_cast<std::size_t>(role) % face_font_count].get(); }
 
 private:
-    struct Look {
-        Colour back, text_colour;
-        std::string caption;
-    };
-    static Look look_of(const Control& control) { return {control.back, control.text_colour, control.caption}; }
     static bool painted_by_us(const Control& control) {
         return control.visible && control.kind != ControlKind::text_box;
     }
     void draw_control(HDC dc, const Control& control);
 
-    SIZE client_size_;
-    std::vector<Look> painted_;  // indexed like the face's controls
-
-    winapi::Font standard_font_, close_font_, display_font_;
+    std::array<winapi::Font, face_font_count> fonts_;
 
     // Both memory DCs keep their bitmap selected for the program's life; the selections are
     // declared after the bitmaps so that they are undone before the bitmaps are deleted.

@@ -4,28 +4,27 @@
 
 #include <string>
 
-#include "app/help_text.h"
+#include "app/help_window.h"
 
 namespace vitrino::win32 {
 namespace {
 
 constexpr wchar_t class_name[] = L"VitrinoHelp";
-constexpr SIZE client_size{312, 326};
 constexpr int command1_id = 1;
 
-// The controls in tab order; the labels take no focus, so the button is the only stop.
-struct ChildSpec {
+// The system's controls for each kind: a static control with SS_LEFT wraps at blanks.
+struct ChildClass {
     const wchar_t* window_class;
-    std::string_view text;
     DWORD style;
-    int left, top, width, height;  // pixels
     int id;
 };
-const ChildSpec children[] = {
-    {L"BUTTON", "close", WS_TABSTOP | BS_PUSHBUTTON, 112, 288, 89, 25, command1_id},
-    {L"STATIC", help_text_1, SS_LEFT | SS_NOPREFIX, 8, 8, 297, 105, 0},   // Label1, wraps at blanks
-    {L"STATIC", help_text_2, SS_LEFT | SS_NOPREFIX, 8, 128, 297, 97, 0},  // Label2
-};
+ChildClass child_class(HelpControlKind kind) {
+    switch (kind) {
+        case HelpControlKind::push_button: return {L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, command1_id};
+        case HelpControlKind::text_label: break;
+    }
+    return {L"STATIC", SS_LEFT | SS_NOPREFIX, 0};
+}
 
 // The texts are plain ASCII, which widens one to one.
 std::wstring widen(std::string_view text) { return std::wstring(text.begin(), text.end()); }
@@ -43,12 +42,12 @@ void register_class(HINSTANCE instance, WNDPROC procedure) {
 
 }  // namespace
 
-HelpWindow::HelpWindow(HINSTANCE instance, Win32Platform& platform) : instance_(instance), platform_(platform) {
+HelpWindow::HelpWindow(HINSTANCE instance, Win32Platform& platform, All_vitrino& engine)
+    : instance_(instance), platform_(platform), engine_(engine) {
     register_class(instance_, &winapi::window_proc<HelpWindow>);
 }
 
-void HelpWindow::show(HWND main_window) {
-    main_window_ = main_window;
+void HelpWindow::show() {
     if (!window_) {
         create();
         ShowWindow(window_.get(), SW_SHOW);
@@ -60,7 +59,7 @@ void HelpWindow::show(HWND main_window) {
 
 void HelpWindow::create() {
     const DWORD style = WS_OVERLAPPEDWINDOW;
-    RECT outer{0, 0, client_size.cx, client_size.cy};
+    RECT outer{0, 0, help_client_size.width, help_client_size.height};
     AdjustWindowRectEx(&outer, style, FALSE, 0);
     const std::wstring caption = widen(help_caption);
     HWND window =
@@ -71,21 +70,18 @@ void HelpWindow::create() {
 
     // The system's dialog font is a stock object: shared, never deleted.
     const auto dialog_font = reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT));
-    for (const ChildSpec& child : children) {
+    // Created in tab order, which is the order of creation.
+    for (const HelpControl& child : help_controls) {
+        const ChildClass kind = child_class(child.kind);
         const std::wstring text = widen(child.text);
-        HWND control = CreateWindowExW(0, child.window_class, text.c_str(), WS_CHILD | WS_VISIBLE | child.style,
-                                       child.left, child.top, child.width, child.height, window,
-                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(child.id)), instance_, nullptr);
+        const PixelRect r = child.pixels();
+        HWND control = CreateWindowExW(0, kind.window_class, text.c_str(), WS_CHILD | WS_VISIBLE | kind.style, r.left,
+                                       r.top, r.right - r.left, r.bottom - r.top, window,
+                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(kind.id)), instance_, nullptr);
         SendMessageW(control, WM_SETFONT, dialog_font, FALSE);
-        if (child.id == command1_id) command1_ = control;
+        if (kind.id == command1_id) command1_ = control;
     }
     platform_.set_dialog(window);
-}
-
-void HelpWindow::on_close_button() {
-    // Restores a minimised calculator where it was; one already restored just stays.
-    ShowWindow(main_window_, SW_RESTORE);
-    window_.destroy();
 }
 
 LRESULT HelpWindow::handle_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -96,7 +92,7 @@ LRESULT HelpWindow::handle_message(HWND window, UINT message, WPARAM wparam, LPA
             if (command1_) SetFocus(command1_);
             return 0;
         case WM_COMMAND:
-            if (LOWORD(wparam) == command1_id && HIWORD(wparam) == BN_CLICKED) on_close_button();
+            if (LOWORD(wparam) == command1_id && HIWORD(wparam) == BN_CLICKED) engine_.close_help();
             return 0;
         case WM_NCDESTROY:
             // Closed by "close" or by its own close box: the next "?" creates it afresh.

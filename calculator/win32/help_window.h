@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include "app/all_vitrino.h"
 #include "win32/win32_platform.h"
 #include "winapi/window.h"
 
@@ -12,24 +13,25 @@ namespace vitrino::win32 {
 
 class HelpWindow {
 public:
-    HelpWindow(HINSTANCE instance, Win32Platform& platform);
+    // Its "close" button runs the engine's command for it.
+    HelpWindow(HINSTANCE instance, Win32Platform& platform, All_vitrino& engine);
     HelpWindow(const HelpWindow&) = delete;
     HelpWindow& operator=(const HelpWindow&) = delete;
 
-    // Creates and shows the window, or brings the one that is open forward. Its "close"
-    // button restores main_window.
-    void show(HWND main_window);
+    // Creates and shows the window, or brings the one that is open forward.
+    void show();
+    // Destroys the window, if open.
+    void close() { window_.destroy(); }
     HWND handle() const { return window_.get(); }
 
 private:
     friend LRESULT CALLBACK winapi::window_proc<HelpWindow>(HWND, UINT, WPARAM, LPARAM);
     LRESULT handle_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
     void create();
-    void on_close_button();
 
     HINSTANCE instance_;
     Win32Platform& platform_;
-    HWND main_window_ = nullptr;
+    All_vitrino& engine_;
     HWND command1_ = nullptr;  // a child: it goes with the window
     winapi::OwnedWindow window_;
 };

@@ -1,6 +1,7 @@
 // vitrino.exe: the see-through calculator that is operated by hovering. Start reading here:
-// Main shows the main window, whose load handler ends in the polling loop below, which runs
-// every tick of the engine (All_vitrino::mousemotion) until the program ends.
+// Main creates the main window, lets the engine load it, and runs the polling loop below,
+// whose passes (All_vitrino::polling_pass) dispatch the window messages and run the ticks
+// until the program ends.
 #include <windows.h>
 
 #include "win32/main_window.h"
@@ -8,16 +9,13 @@
 namespace vitrino::win32 {
 namespace {
 
-// The program's only message loop: each pass sleeps, undoes a maximise, dispatches whatever
-// is pending and runs one tick. It ends when "X" or a close request ends the program.
+// The program's only message loop. The first paint comes with the window's first WM_PAINT;
+// after each pass only what changed is repainted. It ends when "X" or a close request ends
+// the program.
 void polling_loop(MainWindow& window) {
-    Win32Platform& platform = window.platform();
     for (;;) {
-        Sleep(50);
-        if (IsZoomed(window.handle())) ShowWindow(window.handle(), SW_RESTORE);
-        if (!platform.yield()) return;
-        window.engine().mousemotion();
-        if (platform.ending()) return;
+        Sleep(static_cast<DWORD>(polling_pause.count()));
+        if (!window.engine().polling_pass()) return;
         window.show_changes();
     }
 }
@@ -25,7 +23,7 @@ void polling_loop(MainWindow& window) {
 int Main(HINSTANCE instance) {
     MainWindow window(instance);
     if (!window.handle()) return 1;
-    window.load();
+    window.engine().load();
     polling_loop(window);
     return 0;
 }

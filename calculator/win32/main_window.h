@@ -1,12 +1,10 @@
 // The calculator's main window All_vitrino on Win32: it owns the engine object, paints the
-// face, holds the display edit Text1, and turns pointer events on the title bar into the
-// drag, minimise, close and help commands.
+// face, holds the display edit, and hands its pointer events to the engine.
 #pragma once
 
 #include <windows.h>
 
 #include <cstddef>
-#include <optional>
 #include <string>
 
 #include "app/all_vitrino.h"
@@ -24,42 +22,23 @@ public:
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
 
-    // The load handler up to the polling loop: initial state, show, shape, topmost.
-    void load();
-    // After a tick: marks changed labels for repainting and updates the display's text.
+    // After a pass: marks the changed labels for repainting and updates the display's text.
     void show_changes();
 
     HWND handle() const { return window_.get(); }
     All_vitrino& engine() { return vitrino_; }
-    Win32Platform& platform() { return platform_; }
 
 private:
     friend LRESULT CALLBACK winapi::window_proc<MainWindow>(HWND, UINT, WPARAM, LPARAM);
     LRESULT handle_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
     void create_text1(HINSTANCE instance);
 
-    void keep_on_top();
-    // The topmost visible control at a client point; the display edit counts, as it lies on
-    // the face like every other control.
-    std::optional<std::size_t> control_at(int x, int y) const;
-    void on_mouse_move(WPARAM wparam, int x, int y);
-    void on_left_down(int x, int y);
-    void on_left_up(int x, int y);
-    void drag(int buttons, int x, int y);
-
-    // The title bar's click commands.
-    void minimise();
-    void close_program();
-    void show_help();
-
     Win32Platform platform_;
     All_vitrino vitrino_{platform_};
     FacePainter painter_;
     HelpWindow help_;
-    std::size_t label81_, label82_, label83_, picture1_, text1_index_;
+    std::size_t text1_index_;
     HWND text1_ = nullptr;  // a child: it goes with the window
-    std::string shown_display_;
-    std::optional<std::size_t> pressed_;  // control under the left button when it went down
     // Declared last, so destroyed first: the window's last messages still find every member.
     winapi::OwnedWindow window_;
 };

@@ -2,6 +2,7 @@
 // Results of the calls are ignored on purpose: the calculator carries on with what it has.
 #include "win32/win32_platform.h"
 
+#include "win32/help_window.h"
 #include "winapi/gdi.h"
 
 namespace vitrino::win32 {
@@ -46,6 +47,12 @@ WindowFrame Win32Platform::window_frame() {
             static_cast<float>(client.bottom - client.top)};
 }
 
+WindowState Win32Platform::window_state() {
+    if (IsIconic(main_window_)) return WindowState::minimised;
+    if (IsZoomed(main_window_)) return WindowState::maximised;
+    return WindowState::normal;
+}
+
 void Win32Platform::apply_region(std::span<const PixelRect> rects) {
     winapi::Region form(CreateRectRgn(0, 0, 0, 0));
     for (const PixelRect& r : rects) {
@@ -56,5 +63,27 @@ void Win32Platform::apply_region(std::span<const PixelRect> rects) {
     // only a refused region is still ours to delete.
     if (SetWindowRgn(main_window_, form.get(), TRUE)) form.release();
 }
+
+void Win32Platform::show_main_window() { ShowWindow(main_window_, SW_SHOW); }
+
+void Win32Platform::set_topmost(bool on) {
+    SetWindowPos(main_window_, on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+
+void Win32Platform::set_window_state(WindowState state) {
+    static constexpr int show_commands[] = {SW_RESTORE, SW_MINIMIZE, SW_MAXIMIZE};
+    ShowWindow(main_window_, show_commands[static_cast<int>(state)]);
+}
+
+void Win32Platform::move_window(int dx, int dy) {
+    RECT outer{};
+    GetWindowRect(main_window_, &outer);
+    SetWindowPos(main_window_, nullptr, outer.left + dx, outer.top + dy, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32Platform::show_help() { help_->show(); }
+
+void Win32Platform::close_help() { help_->close(); }
 
 }  // namespace vitrino::win32

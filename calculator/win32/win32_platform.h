@@ -1,5 +1,5 @@
 // The engine's door to Win32: pointer, key states, the yield that dispatches pending window
-// messages, the window's frame and its region. One object serves the whole program.
+// messages, and the main and help windows' few commands. One object serves the whole program.
 #pragma once
 
 #include <windows.h>
@@ -8,27 +8,43 @@
 
 namespace vitrino::win32 {
 
+class HelpWindow;
+
 class Win32Platform final : public Platform {
 public:
-    // The main window whose frame and region the engine asks about; set once it exists.
-    void attach(HWND main_window) { main_window_ = main_window; }
+    // The windows that the engine asks about and commands; attached once they exist.
+    void attach(HWND main_window, HelpWindow& help) {
+        main_window_ = main_window;
+        help_ = &help;
+    }
     // The help window, whose keyboard navigation IsDialogMessage does; nullptr when absent.
     void set_dialog(HWND dialog) { dialog_ = dialog; }
 
-    // From here on yield dispatches nothing and reports false, so the tick in progress
-    // stops and the polling loop unwinds.
-    void end_program() { ending_ = true; }
-    bool ending() const { return ending_; }
-
+    // Queries of the pointer, the keys and the window.
     ScreenPoint cursor_position() override;
     std::int16_t async_key_state(int virtual_key) override;
     bool caps_lock_on() override;
-    bool yield() override;
     WindowFrame window_frame() override;
+    WindowState window_state() override;
+
+    // The message loop's one step.
+    bool yield() override;
+
+    // Commands to the windows.
     void apply_region(std::span<const PixelRect> rects) override;
+    void show_main_window() override;
+    void set_topmost(bool on) override;
+    void set_window_state(WindowState state) override;
+    void move_window(int dx, int dy) override;
+    void show_help() override;
+    void close_help() override;
+    // From here on yield dispatches nothing and reports false, so the tick in progress
+    // stops and the polling loop unwinds.
+    void end_program() override { ending_ = true; }
 
 private:
     HWND main_window_ = nullptr;
+    HelpWindow* help_ = nullptr;
     HWND dialog_ = nullptr;
     bool ending_ = false;
 };

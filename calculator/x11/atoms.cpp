@@ -11,6 +11,7 @@ namespace {
 constexpr std::pair<const char*, Atom Atoms::*> table[] = {
     {"WM_PROTOCOLS", &Atoms::wm_protocols},
     {"WM_DELETE_WINDOW", &Atoms::wm_delete_window},
+    {"WM_STATE", &Atoms::wm_state},
     {"_NET_WM_NAME", &Atoms::net_wm_name},
     {"_NET_WM_ICON", &Atoms::net_wm_icon},
     {"_NET_WM_PID", &Atoms::net_wm_pid},

@@ -6,7 +6,7 @@
 namespace vitrino::x11 {
 
 struct Atoms {
-    Atom wm_protocols, wm_delete_window;
+    Atom wm_protocols, wm_delete_window, wm_state;
     Atom net_wm_name, net_wm_icon, net_wm_pid, utf8_string;
     Atom net_wm_state, net_wm_state_above, net_wm_state_maximized_vert, net_wm_state_maximized_horz;
     Atom net_active_window, motif_wm_hints;

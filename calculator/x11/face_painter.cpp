@@ -36,35 +36,35 @@ XRectangle FacePainter::box_of(const Control& control) const {
 }
 
 void FacePainter::paint_all(const Face& face) {
-    drawn_.clear();
     for (const Control& control : face.controls()) {
-        drawn_.push_back(look_of(control));
         if (control.visible) draw(control);
     }
 }
 
-void FacePainter::paint_changes(const Face& face) {
+void FacePainter::paint_changes(const Face& face, std::span<const std::size_t> changed) {
+    if (changed.empty()) return;
     const auto& controls = face.controls();
-    if (drawn_.size() != controls.size()) {
-        paint_all(face);
-        return;
-    }
-    std::vector<XRectangle> changed;
-    for (std::size_t i = 0; i < controls.size(); ++i) {
+    std::size_t below = 0;  // changed[0, below) lie below the control at hand
+    for (std::size_t i = changed.front(); i < controls.size(); ++i) {
         const Control& control = controls[i];
-        const XRectangle box = box_of(control);
-        bool redraw = false;
-        // Compared field by field: a look made per control per tick would copy the captions.
-        Drawn& seen = drawn_[i];
-        if (seen.back != control.back || seen.text_colour != control.text_colour || seen.caption != control.caption) {
-            seen = look_of(control);
-            redraw = control.visible;
-            if (redraw) changed.push_back(box);
+        if (below < changed.size() && changed[below] == i) {
+            ++below;
+            draw(control);
+            continue;
         }
-        for (const XRectangle& below : changed) redraw = redraw || (control.visible && overlap(below, box));
-        if (redraw) draw(control);
+        if (!control.visible) continue;
+        const XRectangle box = box_of(control);
+        for (std::size_t k = 0; k < below; ++k) {
+            if (overlap(box_of(controls[changed[k]]), box)) {
+                draw(control);
+                break;
+            }
+        }
     }
-    for (const XRectangle& box : changed) show(box.x, box.y, box.width, box.height);
+    for (const std::size_t i : changed) {
+        const XRectangle box = box_of(controls[i]);
+        show(box.x, box.y, box.width, box.height);
+    }
 }
 
 void FacePainter::show(int x, int y, int width, int height) {
@@ -83,12 +83,11 @@ void FacePainter::draw(const Control& control) {
             XSetForeground(display_, gc_.get(), palette_.pixel(black));
             XDrawRectangle(display_, buffer_.get(), gc_.get(), box.x, box.y, box.width - 1u, box.height - 1u);
             draw_text(display_, text_.get(), fonts_.face_font(control.font), palette_[control.text_colour], box,
-                      control.caption, Align::left, 4);
+                      control.caption, caption_align(control), 4);
             break;
         case ControlKind::label:
-            // One-character captions ("?", "X", "%", "<") sit in the middle of their small boxes.
             draw_text(display_, text_.get(), fonts_.face_font(control.font), palette_[control.text_colour], box,
-                      control.caption, control.caption.size() == 1 ? Align::centre : Align::left, 2);
+                      control.caption, caption_align(control), 2);
             break;
     }
 }

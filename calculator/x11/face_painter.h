@@ -1,12 +1,12 @@
 // Draws the calculator's face into a back buffer the size of the main window and copies it to
-// the window: all of it when the window is exposed, and after each tick only the controls
-// whose colour or caption changed, so that lighting a key neither flickers nor redraws the rest.
+// the window: all of it when the window is exposed, and after each pass only the controls
+// that the engine lists as changed, so that lighting a key neither flickers nor redraws the rest.
 #pragma once
 
 #include <X11/Xlib.h>
 
-#include <string>
-#include <vector>
+#include <cstddef>
+#include <span>
 
 #include "face/face.h"
 #include "x11/fonts.h"
@@ -23,19 +23,12 @@ public:
 
     // Draws every control into the back buffer, as the face stands.
     void paint_all(const Face& face);
-    // Redraws what changed since the last paint, in the buffer and on the window.
-    void paint_changes(const Face& face);
+    // Redraws these changed controls, in the buffer and on the window.
+    void paint_changes(const Face& face, std::span<const std::size_t> changed);
     // Copies a part of the buffer to the window (window coordinates).
     void show(int x, int y, int width, int height);
 
 private:
-    // What a control looked like when it was last drawn.
-    struct Drawn {
-        Colour back, text_colour;
-        std::string caption;
-    };
-    static Drawn look_of(const Control& control) { return {control.back, control.text_colour, control.caption}; }
-
     XRectangle box_of(const Control& control) const;
     void draw(const Control& control);
     void draw_minimise_picture(const XRectangle& box);
@@ -48,7 +41,6 @@ private:
     OwnedPixmap buffer_;
     OwnedGc gc_;
     OwnedXftDraw text_;  // goes before the buffer it draws on
-    std::vector<Drawn> drawn_;
 };
 
 }  // namespace vitrino::x11

@@ -1,28 +1,20 @@
-// Windows draws the face in "MS Sans Serif": 8 pt (11 px) for plain captions, 9.75 pt bold
-// (13 px) for "X" and 24 pt bold (32 px) for the display, at 96 dots per inch.
+// Fontconfig picks the sans-serif face: DejaVu Sans where nothing else is installed.
 #include "x11/fonts.h"
 
-namespace vitrino::x11 {
-namespace {
+#include <string>
 
-OwnedFont open(Display* display, const char* pattern) {
-    return OwnedFont(display, XftFontOpenName(display, DefaultScreen(display), pattern));
+namespace vitrino::x11 {
+
+OwnedFont open_font(Display* display, FontRole role) { return open_font(display, role, font_spec(role).pixel_height); }
+
+OwnedFont open_font(Display* display, FontRole role, int pixel_height) {
+    const std::string pattern =
+        std::string(font_spec(role).bold ? "sans:bold" : "sans") + ":pixelsize=" + std::to_string(pixel_height);
+    return OwnedFont(display, XftFontOpenName(display, DefaultScreen(display), pattern.c_str()));
 }
 
-}  // namespace
-
-Fonts::Fonts(Display* display)
-    : standard_(open(display, "sans:pixelsize=11")),
-      close_(open(display, "sans:bold:pixelsize=13")),
-      display_(open(display, "sans:bold:pixelsize=32")) {}
-
-XftFont* Fonts::face_font(FontRole role) const {
-    switch (role) {
-        case FontRole::close: return close_.get();
-        case FontRole::display: return display_.get();
-        case FontRole::standard: break;
-    }
-    return standard_.get();
+Fonts::Fonts(Display* display) {
+    for (std::size_t i = 0; i < fonts_.size(); ++i) fonts_[i] = open_font(display, static_cast<FontRole>(i));
 }
 
 int text_width(Display* display, XftFont* font, std::string_view text) {
@@ -34,12 +26,12 @@ int text_width(Display* display, XftFont* font, std::string_view text) {
 }
 
 void draw_text(Display* display, XftDraw* draw, XftFont* font, const XftColor& colour, const XRectangle& box,
-               std::string_view text, Align align, int inset) {
+               std::string_view text, TextAlign align, int inset) {
     if (!font || text.empty()) return;
     XRectangle clip = box;
     XftDrawSetClipRectangles(draw, 0, 0, &clip, 1);
     int x = box.x + inset;
-    if (align == Align::centre) x = box.x + (box.width - text_width(display, font, text)) / 2;
+    if (align == TextAlign::centre) x = box.x + (box.width - text_width(display, font, text)) / 2;
     const int baseline = box.y + (box.height + font->ascent - font->descent) / 2;
     XftDrawStringUtf8(draw, &colour, font, x, baseline, reinterpret_cast<const FcChar8*>(text.data()),
                       static_cast<int>(text.size()));

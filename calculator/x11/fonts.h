@@ -1,8 +1,10 @@
-// The fonts of the face, opened by pixel size so that they come out
-// as large as on Windows whatever resolution the X server claims, and the one way text is
+// The fonts of the face, opened by the pixel sizes of their roles so that they come out as
+// large as on Windows whatever resolution the X server claims, and the one way text is
 // measured and drawn with them.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "face/face.h"
@@ -10,24 +12,27 @@
 
 namespace vitrino::x11 {
 
+// A sans-serif font of a role's weight, at its pixel height or at another.
+OwnedFont open_font(Display* display, FontRole role);
+OwnedFont open_font(Display* display, FontRole role, int pixel_height);
+
 class Fonts {
 public:
     explicit Fonts(Display* display);
 
-    XftFont* face_font(FontRole role) const;
+    // The font of a role that the face's controls use.
+    XftFont* face_font(FontRole role) const { return fonts_[static_cast<std::size_t>(role) % face_font_count].get(); }
 
 private:
-    OwnedFont standard_, close_, display_;
+    std::array<OwnedFont, face_font_count> fonts_;
 };
 
 // How wide a UTF-8 text is drawn in a font, in pixels.
 int text_width(Display* display, XftFont* font, std::string_view text);
 
-enum class Align { left, centre };
-
 // Draws one line of text in a box, vertically centred and clipped to the box: a display text
 // longer than the display shows its beginning, as a Windows text box does.
 void draw_text(Display* display, XftDraw* draw, XftFont* font, const XftColor& colour, const XRectangle& box,
-               std::string_view text, Align align, int inset = 0);
+               std::string_view text, TextAlign align, int inset = 0);
 
 }  // namespace vitrino::x11

@@ -1,5 +1,5 @@
-// Positions come from the classic layout in twips (15 to the pixel). The window is drawn
-// straight onto the screen: it changes only when exposed, so a back buffer would buy nothing.
+// The window is drawn straight onto the screen: it changes only when exposed, so a back
+// buffer would buy nothing.
 #include "x11/help_window.h"
 
 #include <X11/Xutil.h>
@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/help_text.h"
+#include "app/help_window.h"
 #include "x11/wm_requests.h"
 #include "x11/word_wrap.h"
 
@@ -18,35 +18,40 @@ namespace vitrino::x11 {
 namespace {
 
 constexpr std::string_view caption = help_caption;
-constexpr int width = 312, height = 326;
-constexpr XRectangle label1{8, 8, 297, 105}, label2{8, 128, 297, 97}, command1{112, 288, 89, 25};
 
 constexpr Colour dialog_face = 0xF0F0F0, button_shadow = 0xA0A0A0, focus_mark = 0x808080;
 
-bool inside(const XRectangle& r, int x, int y) {
-    return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
+XRectangle box_of(const HelpControl& control) {
+    const PixelRect r = control.pixels();
+    return {static_cast<short>(r.left), static_cast<short>(r.top), static_cast<unsigned short>(r.right - r.left),
+            static_cast<unsigned short>(r.bottom - r.top)};
 }
 
-constexpr std::pair<XRectangle, std::string_view> texts[] = {{label1, help_text_1}, {label2, help_text_2}};
+// The one push button, "close".
+const HelpControl& command1() {
+    return *std::find_if(help_controls.begin(), help_controls.end(),
+                         [](const HelpControl& c) { return c.kind == HelpControlKind::push_button; });
+}
 
 std::vector<std::string> lines_of(Display* display, XftFont* font, std::string_view text, int line_width) {
     return wrap_words(text, line_width, [&](std::string_view line) { return text_width(display, font, line); });
 }
 
-// The labels do not grow, so the font shrinks until both texts fit in their boxes: 11 px,
-// the size of the Windows dialog font, where the font is as narrow as that one; 10 px with
-// the wider DejaVu Sans.
+// The labels do not grow, so the font shrinks until both texts fit in their boxes: the
+// dialog font's 11 px where the font is as narrow as the Windows one; 10 px with the wider
+// DejaVu Sans.
 OwnedFont fitting_font(Display* display) {
-    constexpr int largest = 11, smallest = 8;
-    for (int size = largest;; --size) {
-        const std::string pattern = "sans:pixelsize=" + std::to_string(size);
-        OwnedFont font(display, XftFontOpenName(display, DefaultScreen(display), pattern.c_str()));
+    constexpr int smallest = 8;
+    for (int size = font_spec(FontRole::dialog).pixel_height;; --size) {
+        OwnedFont font = open_font(display, FontRole::dialog, size);
         if (!font || size == smallest) return font;
         bool fits = true;
-        for (const auto& [box, text] : texts) {
-            fits =
-                fits && static_cast<int>(lines_of(display, font.get(), text, box.width).size()) * font.get()->height <=
-                            box.height;
+        for (const HelpControl& label : help_controls) {
+            if (label.kind != HelpControlKind::text_label) continue;
+            const XRectangle box = box_of(label);
+            fits = fits &&
+                   static_cast<int>(lines_of(display, font.get(), label.text, box.width).size()) * font.get()->height <=
+                       box.height;
         }
         if (fits) return font;
     }
@@ -60,10 +65,11 @@ HelpWindow::HelpWindow(Display* display, const Atoms& atoms, Palette& palette)
     XSetWindowAttributes attributes{};
     attributes.background_pixel = palette.pixel(dialog_face);
     attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | KeyPressMask | StructureNotifyMask;
-    window_ =
-        OwnedWindow(display, XCreateWindow(display, RootWindow(display, screen), 0, 0, width, height, 0,
-                                           DefaultDepth(display, screen), InputOutput, DefaultVisual(display, screen),
-                                           CWBackPixel | CWEventMask, &attributes));
+    window_ = OwnedWindow(
+        display,
+        XCreateWindow(display, RootWindow(display, screen), 0, 0, static_cast<unsigned>(help_client_size.width),
+                      static_cast<unsigned>(help_client_size.height), 0, DefaultDepth(display, screen), InputOutput,
+                      DefaultVisual(display, screen), CWBackPixel | CWEventMask, &attributes));
     text_.reset(
         XftDrawCreate(display, window_.get(), DefaultVisual(display, screen), DefaultColormap(display, screen)));
     gc_ = OwnedGc(display, XCreateGC(display, window_.get(), 0, nullptr));
@@ -90,11 +96,12 @@ HelpWindow::Outcome HelpWindow::handle(const XEvent& event) {
             if (event.xexpose.count == 0) paint();
             break;
         case ButtonPress:
-            button_held_ = event.xbutton.button == Button1 && inside(command1, event.xbutton.x, event.xbutton.y);
+            button_held_ =
+                event.xbutton.button == Button1 && command1().pixels().contains(event.xbutton.x, event.xbutton.y);
             break;
         case ButtonRelease:
             if (event.xbutton.button != Button1) break;
-            if (std::exchange(button_held_, false) && inside(command1, event.xbutton.x, event.xbutton.y)) {
+            if (std::exchange(button_held_, false) && command1().pixels().contains(event.xbutton.x, event.xbutton.y)) {
                 return Outcome::close_button;
             }
             break;
@@ -120,19 +127,21 @@ void HelpWindow::paint() {
     XftFont* font = font_.get();
     if (!font) return;
     const XftColor& ink = palette_[black];
-    for (const auto& [box, text] : texts) {
+    for (const HelpControl& label : help_controls) {
+        if (label.kind != HelpControlKind::text_label) continue;
+        const XRectangle box = box_of(label);
         int y = box.y;
-        for (const std::string& line : lines_of(display_, font, text, box.width)) {
+        for (const std::string& line : lines_of(display_, font, label.text, box.width)) {
             if (y + font->height > box.y + box.height) break;
             const XRectangle line_box{box.x, static_cast<short>(y), box.width,
                                       static_cast<unsigned short>(font->height)};
-            draw_text(display_, text_.get(), font, ink, line_box, line, Align::left);
+            draw_text(display_, text_.get(), font, ink, line_box, line, TextAlign::left);
             y += font->height;
         }
     }
 
     // The button: a raised frame, the caption, and the dotted mark of the keyboard focus.
-    const XRectangle& b = command1;
+    const XRectangle b = box_of(command1());
     XSetForeground(display_, gc_.get(), palette_.pixel(white));
     XDrawLine(display_, window_.get(), gc_.get(), b.x, b.y, b.x + b.width - 1, b.y);
     XDrawLine(display_, window_.get(), gc_.get(), b.x, b.y, b.x, b.y + b.height - 1);
@@ -143,7 +152,7 @@ void HelpWindow::paint() {
     XSetLineAttributes(display_, gc_.get(), 0, LineOnOffDash, CapButt, JoinMiter);
     XDrawRectangle(display_, window_.get(), gc_.get(), b.x + 3, b.y + 3, b.width - 7u, b.height - 7u);
     XSetLineAttributes(display_, gc_.get(), 0, LineSolid, CapButt, JoinMiter);
-    draw_text(display_, text_.get(), font, ink, b, "close", Align::centre);
+    draw_text(display_, text_.get(), font, ink, b, command1().text, TextAlign::centre);
 }
 
 }  // namespace vitrino::x11

@@ -78,6 +78,8 @@ MainWindow::MainWindow(Display* display, const Atoms& atoms, ScreenPoint positio
     const unsigned long motif[5] = {2, 0, 0, 0, 0};
     set_cardinals(display, w, atoms.motif_wm_hints, atoms.motif_wm_hints, motif, 5);
 
+    // Above other windows from the moment the window manager first manages the window, so
+    // that it never shows beneath them; keep_above then asks for what the engine wants.
     const unsigned long above[] = {atoms.net_wm_state_above};
     set_cardinals(display, w, atoms.net_wm_state, XA_ATOM, above, 1);
 
@@ -129,7 +131,16 @@ bool MainWindow::maximised() const {
     });
 }
 
-void MainWindow::unmaximise() { ask_to_unmaximise(display_, atoms_, window_.get()); }
+bool MainWindow::iconic() const { return first_long(display_, window_.get(), atoms_.wm_state) == IconicState; }
+
+void MainWindow::set_maximised(bool on) {
+    ask_to_change_state(display_, atoms_, window_.get(), on, atoms_.net_wm_state_maximized_vert,
+                        atoms_.net_wm_state_maximized_horz);
+}
+
+void MainWindow::keep_above(bool on) {
+    ask_to_change_state(display_, atoms_, window_.get(), on, atoms_.net_wm_state_above);
+}
 
 void MainWindow::publish_display(std::string_view text) {
     set_utf8(display_, window_.get(), atoms_.vitrino_display, atoms_.utf8_string, text);

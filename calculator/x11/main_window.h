@@ -10,16 +10,18 @@
 #include <string_view>
 
 #include "app/geometry.h"
+#include "face/face.h"
 #include "x11/atoms.h"
 #include "x11/x_owners.h"
 
 namespace vitrino::x11 {
 
-// The classic window's size: outer 372 x 435, the client area 364 x 401 placed 4 px right of
-// and 30 px below the outer corner by the sizable frame and its caption bar.
-inline constexpr int outer_width = 372, outer_height = 435;
-inline constexpr int client_width = 364, client_height = 401;
+// The classic window's frame, drawn by nobody but kept in the geometry: the client area lies
+// 4 px right of and 30 px below the outer corner (sizable frame and caption bar), with a
+// 4 px frame at the other sides, making the window 372 x 435.
 inline constexpr int client_x = 4, client_y = 30;
+inline constexpr int outer_width = client_size.width + 2 * client_x;
+inline constexpr int outer_height = client_size.height + client_y + client_x;
 
 class MainWindow {
 public:
@@ -38,7 +40,10 @@ public:
     void minimise();
     void restore();
     bool maximised() const;
-    void unmaximise();
+    // Iconified by the window manager, as the ICCCM state it sets says.
+    bool iconic() const;
+    void set_maximised(bool on);
+    void keep_above(bool on);
     void publish_display(std::string_view text);
     // The window was destroyed by another client.
     void forget() { window_.forget(); }

@@ -1,13 +1,13 @@
-// The load handler, the polling loop and the window event handlers of the native shell.
-// The pointer is read with XQueryPointer every tick and never grabbed, except while the left
-// button drags the title, so that a fast drag cannot leave the title bar behind.
+// The polling loop and the window event handlers of the native shell. The pointer is read
+// with XQueryPointer every tick and never grabbed, except while the left button is held on
+// the window, so that a fast drag of the title cannot leave the title bar behind.
 #include "x11/shell.h"
 
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
-#include <cmath>
 #include <csignal>
 #include <thread>
 #include <utility>
@@ -21,8 +21,6 @@ volatile std::sig_atomic_t stop_signal = 0;
 
 void note_stop_signal(int) { stop_signal = 1; }
 
-constexpr auto tick_sleep = std::chrono::milliseconds(50);
-
 using Handler = void (Shell::*)(XEvent&);
 
 constexpr std::array<Handler, LASTEvent> make_handlers() {
@@ -33,6 +31,7 @@ constexpr std::array<Handler, LASTEvent> make_handlers() {
     table[MotionNotify] = &Shell::on_motion;
     table[ClientMessage] = &Shell::on_client_message;
     table[ConfigureNotify] = &Shell::on_configure;
+    table[UnmapNotify] = &Shell::on_unmap;
     table[PropertyNotify] = &Shell::on_property;
     table[MappingNotify] = &Shell::on_mapping;
     table[DestroyNotify] = &Shell::on_destroy;
@@ -40,8 +39,7 @@ constexpr std::array<Handler, LASTEvent> make_handlers() {
 }
 constexpr std::array<Handler, LASTEvent> handlers = make_handlers();
 
-// The button bits of the title's movement handler: left 1, right 2, middle 4.
-int title_buttons(unsigned state) {
+int engine_buttons(unsigned state) {
     return ((state & Button1Mask) ? left_button : 0) | ((state & Button3Mask) ? right_button : 0) |
            ((state & Button2Mask) ? middle_button : 0);
 }
@@ -73,34 +71,21 @@ Shell::Shell(Display* display, int xinput_opcode)
       keys_(display, xinput_opcode) {}
 
 void Shell::run() {
-    // The load handler. The shape is set before the window is first mapped, so that the
-    // unshaped window never flashes on the screen.
-    calculator_.set_initial_state();
-    calculator_.inEffect = 2;
-    calculator_.changeFormEffect(calculator_.inEffect);
-    // The window went up with _NET_WM_STATE_ABOVE already set: keep_on_top's work is done.
-    calculator_.on_top_enabled = true;
+    // The map and the shape leave in one batch of requests, so the unshaped window never
+    // shows; the face appears when the window's first expose copies the buffer to it.
+    calculator_.load();
     painter_.paint_all(calculator_.face());
-    show_changes();
-    main_.show();
-
-    while (!ending_) {
-        std::this_thread::sleep_for(tick_sleep);
-        if (maximised_) main_.unmaximise();
-        if (!yield()) break;
-        calculator_.mousemotion();
-        if (ending_) break;
-        painter_.paint_changes(calculator_.face());
-        show_changes();
-    }
-}
-
-void Shell::show_changes() {
-    if (calculator_.display() != published_display_) {
-        published_display_ = calculator_.display();
-        main_.publish_display(published_display_);
-    }
+    main_.publish_display(calculator_.display());
     XFlush(display_);
+    const std::size_t display_index = calculator_.face().index_of(ControlRole::display);
+    for (;;) {
+        std::this_thread::sleep_for(polling_pause);
+        if (!calculator_.polling_pass()) break;
+        const auto changed = calculator_.changed_controls();
+        painter_.paint_changes(calculator_.face(), changed);
+        if (std::ranges::binary_search(changed, display_index)) main_.publish_display(calculator_.display());
+        XFlush(display_);
+    }
 }
 
 ScreenPoint Shell::cursor_position() { return root_pointer(display_, DefaultRootWindow(display_)); }
@@ -125,11 +110,53 @@ WindowFrame Shell::window_frame() {
             static_cast<float>(at.y * twips_per_pixel),
             static_cast<float>(outer_width * twips_per_pixel),
             static_cast<float>(outer_height * twips_per_pixel),
-            static_cast<float>(client_width),
-            static_cast<float>(client_height)};
+            static_cast<float>(client_size.width),
+            static_cast<float>(client_size.height)};
+}
+
+WindowState Shell::window_state() {
+    if (iconic_) return WindowState::minimised;
+    return maximised_ ? WindowState::maximised : WindowState::normal;
 }
 
 void Shell::apply_region(std::span<const PixelRect> rects) { main_.set_shape(rects); }
+
+void Shell::show_main_window() { main_.show(); }
+
+void Shell::set_topmost(bool on) { main_.keep_above(on); }
+
+void Shell::set_window_state(WindowState state) {
+    switch (state) {
+        case WindowState::normal:
+            // Mapping an iconic window brings it back; a maximised one is asked to shrink.
+            if (maximised_) {
+                main_.set_maximised(false);
+            } else {
+                main_.restore();
+            }
+            break;
+        case WindowState::minimised: main_.minimise(); break;
+        case WindowState::maximised: main_.set_maximised(true); break;
+    }
+}
+
+void Shell::move_window(int dx, int dy) {
+    const ScreenPoint at = main_.position();
+    main_.move_to({at.x + dx, at.y + dy});
+}
+
+void Shell::show_help() {
+    if (help_) {
+        help_->bring_forward();
+    } else {
+        help_ = std::make_unique<HelpWindow>(display_, atoms_, palette_);
+    }
+}
+
+void Shell::close_help() { help_.reset(); }
+
+// Ends at once: no further event runs, and the interrupted tick does not go on.
+void Shell::end_program() { ending_ = true; }
 
 void Shell::dispatch(XEvent& event) {
     if (keys_.take(event)) return;
@@ -150,26 +177,20 @@ void Shell::on_expose(XEvent& event) {
 void Shell::on_button_press(XEvent& event) {
     const XButtonEvent& e = event.xbutton;
     if (e.window != main_.get() || e.button != Button1) return;
-    pressed_item_ = title_item_at(calculator_.face(), e.x - client_x, e.y - client_y);
-    if (pressed_item_ == TitleCommand::drag) {
-        dragging_ = true;
-        XGrabPointer(display_, main_.get(), False, ButtonMotionMask | PointerMotionMask | ButtonReleaseMask,
-                     GrabModeAsync, GrabModeAsync, None, None, e.time);
-    }
+    holding_ = true;
+    XGrabPointer(display_, main_.get(), False, ButtonMotionMask | PointerMotionMask | ButtonReleaseMask, GrabModeAsync,
+                 GrabModeAsync, None, None, e.time);
+    calculator_.left_button_down({e.x - client_x, e.y - client_y});
 }
 
 void Shell::on_button_release(XEvent& event) {
     const XButtonEvent& e = event.xbutton;
     if (e.window != main_.get() || e.button != Button1) return;
-    if (dragging_) {
-        dragging_ = false;
+    calculator_.left_button_up({e.x - client_x, e.y - client_y});
+    if (std::exchange(holding_, false)) {
         XUngrabPointer(display_, e.time);
         main_.refresh_position();
     }
-    // A click is a press and a release on the same item.
-    const auto released_on = title_item_at(calculator_.face(), e.x - client_x, e.y - client_y);
-    const auto pressed_on = std::exchange(pressed_item_, std::nullopt);
-    if (pressed_on && pressed_on == released_on) run_title_command(*pressed_on);
 }
 
 void Shell::on_motion(XEvent& event) {
@@ -183,17 +204,10 @@ void Shell::on_motion(XEvent& event) {
     }
     const XMotionEvent& e = event.xmotion;
     if (e.window != main_.get()) return;
-    if (!dragging_ && title_item_at(calculator_.face(), e.x - client_x, e.y - client_y) != TitleCommand::drag) return;
-
-    // Relative to the title label, from the root position and where the window was put last,
-    // so that a move still on its way to the server does not skew the next one.
-    const PixelRect title = title_label_rect(calculator_.face());
+    // From the root position and where the window was put last, so that a move still on its
+    // way to the server does not skew the next one.
     const ScreenPoint at = main_.position();
-    const float x = static_cast<float>(e.x_root - (at.x + client_x + title.left));
-    const float y = static_cast<float>(e.y_root - (at.y + client_y + title.top));
-    if (const auto move = calculator_.title_drag(title_buttons(e.state), x, y)) {
-        main_.move_to({at.x + static_cast<int>(std::lround(move->dx)), at.y + static_cast<int>(std::lround(move->dy))});
-    }
+    calculator_.pointer_moved(engine_buttons(e.state), {e.x_root - (at.x + client_x), e.y_root - (at.y + client_y)});
 }
 
 void Shell::on_client_message(XEvent& event) {
@@ -201,19 +215,26 @@ void Shell::on_client_message(XEvent& event) {
     // The window manager's close ends the program as "X" does.
     if (e.window == main_.get() && e.message_type == atoms_.wm_protocols &&
         static_cast<Atom>(e.data.l[0]) == atoms_.wm_delete_window) {
-        run_title_command(TitleCommand::close);
+        calculator_.close_program();
     }
 }
 
 void Shell::on_configure(XEvent& event) {
     // During a drag the shell knows where it put the window; the notices trail behind.
-    if (event.xconfigure.window == main_.get() && !dragging_) main_.refresh_position();
+    if (event.xconfigure.window == main_.get() && !holding_) main_.refresh_position();
+}
+
+void Shell::on_unmap(XEvent& event) {
+    // A grab ends when its window goes from the screen, and the release goes elsewhere.
+    if (event.xunmap.window != main_.get() || !std::exchange(holding_, false)) return;
+    calculator_.pointer_lost();
+    main_.refresh_position();
 }
 
 void Shell::on_property(XEvent& event) {
-    if (event.xproperty.window == main_.get() && event.xproperty.atom == atoms_.net_wm_state) {
-        maximised_ = main_.maximised();
-    }
+    if (event.xproperty.window != main_.get()) return;
+    if (event.xproperty.atom == atoms_.net_wm_state) maximised_ = main_.maximised();
+    if (event.xproperty.atom == atoms_.wm_state) iconic_ = main_.iconic();
 }
 
 void Shell::on_mapping(XEvent& event) { keys_.remap(event); }
@@ -227,32 +248,10 @@ void Shell::on_destroy(XEvent& event) {
 
 void Shell::on_help_event(const XEvent& event) {
     switch (help_->handle(event)) {
-        case HelpWindow::Outcome::close_button:
-            main_.restore();
-            help_.reset();
-            break;
+        case HelpWindow::Outcome::close_button: calculator_.close_help(); break;
         case HelpWindow::Outcome::close_box:
         case HelpWindow::Outcome::gone: help_.reset(); break;
         case HelpWindow::Outcome::nothing: break;
-    }
-}
-
-void Shell::run_title_command(TitleCommand command) {
-    switch (command) {
-        case TitleCommand::drag: break;
-        case TitleCommand::minimise: main_.minimise(); break;
-        case TitleCommand::close:
-            // Ends at once: no further event runs, and the interrupted tick does not go on.
-            ending_ = true;
-            break;
-        case TitleCommand::help:
-            main_.minimise();
-            if (help_) {
-                help_->bring_forward();
-            } else {
-                help_ = std::make_unique<HelpWindow>(display_, atoms_, palette_);
-            }
-            break;
     }
 }
 

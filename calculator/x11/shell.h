@@ -1,16 +1,14 @@
 // The native X11 shell of the calculator: it is the engine's Platform, owns the windows and
-// the one All_vitrino object, and runs the load handler and the polling loop. Window events,
-// of the main window and the help window alike, run only inside yield(), one at a time.
+// the one All_vitrino object, and runs the polling loop. Window events, of the main window
+// and the help window alike, run only inside yield(), one at a time.
 //
-// Where to start reading: run() is the load handler and the loop; yield() dispatches events
+// Where to start reading: run() loads the engine and runs the loop; yield() dispatches events
 // through the handler table in shell.cpp.
 #pragma once
 
 #include <X11/Xlib.h>
 
 #include <memory>
-#include <optional>
-#include <string>
 
 #include "app/all_vitrino.h"
 #include "x11/atoms.h"
@@ -20,7 +18,6 @@
 #include "x11/main_window.h"
 #include "x11/palette.h"
 #include "x11/raw_keys.h"
-#include "x11/title_bar.h"
 
 namespace vitrino::x11 {
 
@@ -31,12 +28,28 @@ public:
     // Runs until "X", the window manager's close, or SIGINT/SIGTERM/SIGHUP ends the program.
     void run();
 
+    // The pointer from the server, the keys from the raw key events.
     ScreenPoint cursor_position() override;
     std::int16_t async_key_state(int virtual_key) override;
     bool caps_lock_on() override;
+
+    // Events, dispatched through the handler table, until the program ends.
     bool yield() override;
+    void end_program() override;
+
+    // The main window: where the shell put it, what the window manager's properties say,
+    // and requests to the window manager.
     WindowFrame window_frame() override;
+    WindowState window_state() override;
+    void set_window_state(WindowState state) override;
+    void show_main_window() override;
     void apply_region(std::span<const PixelRect> rects) override;
+    void set_topmost(bool on) override;
+    void move_window(int dx, int dy) override;
+
+    // The help window, made afresh for each showing.
+    void show_help() override;
+    void close_help() override;
 
     // Handlers of the table in shell.cpp, one per X event type.
     void on_expose(XEvent& event);
@@ -45,6 +58,7 @@ public:
     void on_motion(XEvent& event);
     void on_client_message(XEvent& event);
     void on_configure(XEvent& event);
+    void on_unmap(XEvent& event);
     void on_property(XEvent& event);
     void on_mapping(XEvent& event);
     void on_destroy(XEvent& event);
@@ -52,8 +66,6 @@ public:
 private:
     void dispatch(XEvent& event);
     void on_help_event(const XEvent& event);
-    void run_title_command(TitleCommand command);
-    void show_changes();
 
     Display* display_;
     Atoms atoms_;
@@ -65,11 +77,10 @@ private:
     std::unique_ptr<HelpWindow> help_;  // only while it is shown
     All_vitrino calculator_{*this};
 
-    std::optional<TitleCommand> pressed_item_;  // where the left button went down
-    bool dragging_ = false;                     // the left button is held on the title
-    bool maximised_ = false;
+    bool holding_ = false;    // the left button went down on the window and holds the pointer
+    bool maximised_ = false;  // as the window manager's state properties last said
+    bool iconic_ = false;
     bool ending_ = false;
-    std::string published_display_;
 };
 
 // Lets SIGINT, SIGTERM and SIGHUP end the loop, so the windows are freed as after "X".

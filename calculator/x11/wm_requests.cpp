@@ -25,11 +25,10 @@ void ask_to_activate(Display* display, const Atoms& atoms, Window window) {
     send(display, window, atoms.net_active_window, {from_application, CurrentTime, 0, 0});
 }
 
-void ask_to_unmaximise(Display* display, const Atoms& atoms, Window window) {
-    constexpr long remove = 0;
+void ask_to_change_state(Display* display, const Atoms& atoms, Window window, bool add, Atom state, Atom second) {
+    constexpr long remove_state = 0, add_state = 1;
     send(display, window, atoms.net_wm_state,
-         {remove, static_cast<long>(atoms.net_wm_state_maximized_vert),
-          static_cast<long>(atoms.net_wm_state_maximized_horz), from_application});
+         {add ? add_state : remove_state, static_cast<long>(state), static_cast<long>(second), from_application});
 }
 
 }  // namespace vitrino::x11

@@ -11,7 +11,8 @@ namespace vitrino::x11 {
 // Bring the window to the front and give it the focus.
 void ask_to_activate(Display* display, const Atoms& atoms, Window window);
 
-// Take back a maximisation that the user or the manager made.
-void ask_to_unmaximise(Display* display, const Atoms& atoms, Window window);
+// Add states (such as _NET_WM_STATE_ABOVE) to the window's _NET_WM_STATE, or remove them:
+// one, or two that change together, as the two of maximising do.
+void ask_to_change_state(Display* display, const Atoms& atoms, Window window, bool add, Atom state, Atom second = None);
 
 }  // namespace vitrino::x11

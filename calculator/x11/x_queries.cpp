@@ -85,6 +85,18 @@ std::vector<Atom> atom_list(Display* display, Window window, Atom property) {
     return {atoms, atoms + count};
 }
 
+std::optional<long> first_long(Display* display, Window window, Atom property) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, remaining = 0;
+    unsigned char* raw = nullptr;
+    const int status = XGetWindowProperty(display, window, property, 0, 1, False, AnyPropertyType, &type, &format,
+                                          &count, &remaining, &raw);
+    XMemory<unsigned char> data(raw);
+    if (status != Success || format != 32 || count < 1) return std::nullopt;
+    return *reinterpret_cast<const long*>(data.get());
+}
+
 bool has_input_shapes(Display* display) {
     int event_base = 0, error_base = 0, major = 0, minor = 0;
     if (!XShapeQueryExtension(display, &event_base, &error_base)) return false;

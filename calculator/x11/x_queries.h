@@ -31,6 +31,9 @@ std::optional<ScreenPoint> origin_on_root(Display* display, Window window);
 // An ATOM[] property, such as _NET_WM_STATE; empty when it is absent.
 std::vector<Atom> atom_list(Display* display, Window window, Atom property);
 
+// The first 32-bit item of a property of any type, such as the state in WM_STATE.
+std::optional<long> first_long(Display* display, Window window, Atom property);
+
 // Whether the server has SHAPE 1.1, the first with input shapes.
 bool has_input_shapes(Display* display);
 

@@ -50,7 +50,7 @@ class SoakTest(CalculatorTest):
     def hover_somewhere(self, rng, w):
         h = rng.uniform(*rng.choice(COLUMNS))
         v = rng.uniform(*rng.choice(ROWS))
-        self.box.move(int(w.left + 35 + h), int(w.top + 45 + v))
+        self.box.move(*map(int, w.hover_point(h, v)))
         time.sleep(rng.uniform(0.2, 1.0))
 
     def drag_a_little(self, rng, w):

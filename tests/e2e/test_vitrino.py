@@ -3,8 +3,8 @@ through xdotool, what the windows report through probe.exe, what the screen show
 root-window screenshots.
 
 Each test starts its own calculator with the pointer parked far from it and ends it in
-tearDown. Pointer positions come from the window's real outer corner: the hover offsets are
-measured from the corner + (35, 45), whatever the frame; face pixels from the client origin.
+tearDown. Pointer positions come from the window's real client origin: the hover offsets are
+measured from the client origin + (31, 15), whatever the frame, and so are face pixels.
 """
 import os
 import subprocess
@@ -18,7 +18,9 @@ SCREEN_PARK = (winebox.SCREEN_W - 8, winebox.SCREEN_H - 8)  # far from every key
 GREEN, BLACK, WHITE = (0, 255, 0), (0, 0, 0), (255, 255, 255)
 TITLE_BLUE, CLOSE_RED = (128, 128, 255), (255, 128, 128)
 
-# Hover ranges of the key grid (strict bounds), pointer offsets h and v.
+# Hover ranges of the key grid (strict bounds), pointer offsets h and v from POINTER_ORIGIN,
+# a point of the client area.
+POINTER_ORIGIN = (31, 15)
 COLUMNS = [(0, 50), (58, 104), (112, 160), (169, 215), (226, 275)]
 ROWS = [(65, 137), (145, 215), (225, 295), (306, 376)]
 KEY_CELLS = {"7": (0, 0), "8": (1, 0), "9": (2, 0), "4": (0, 1), "5": (1, 1), "6": (2, 1)}
@@ -86,12 +88,14 @@ class Window:
         """A client point on the screen."""
         return self.client_x + x, self.client_y + y
 
+    def hover_point(self, h, v):
+        """The screen point at pointer offsets (h, v)."""
+        return self.screen(POINTER_ORIGIN[0] + h, POINTER_ORIGIN[1] + v)
+
     def key(self, name, dh=0, dv=0):
         """The screen point at the middle of a key's hover rectangle, moved by (dh, dv)."""
         column, row = KEY_CELLS[name]
-        h = sum(COLUMNS[column]) // 2 + dh
-        v = sum(ROWS[row]) // 2 + dv
-        return self.left + 35 + h, self.top + 45 + v
+        return self.hover_point(sum(COLUMNS[column]) // 2 + dh, sum(ROWS[row]) // 2 + dv)
 
     @staticmethod
     def cell(name):
@@ -272,6 +276,24 @@ class HoverTest(CalculatorTest):
         third = watch.wait_for("777")
         # Without the restart it would have fired half a dwell after the move.
         self.assertGreater(third - moved, 0.75 * dwell)
+
+    def test_hover_rectangles_lie_on_the_drawn_keys_of_this_frame(self):
+        # Without a window manager Wine's client area starts 23 px below the outer corner, not
+        # the classic 30: offsets taken from the outer corner would lie 7 px below the keys.
+        w = self.window
+        left, top = w.cell("7")
+        outline = w.screen(left, top + 30)
+
+        def outline_colour():
+            return self.box.screenshot("hover-edges").pixel(*outline)
+        self.box.move(*w.screen(left + 8, 81))  # just inside the top outline of 7
+        winebox.wait_until(lambda: outline_colour() == GREEN, timeout=5, what="7 lit")
+        self.wait_for_display("7")
+
+        self.box.move(*w.screen(left + 8, 155))  # the gap below 7, above 4
+        winebox.wait_until(lambda: outline_colour() == BLACK, timeout=5, what="7 dark")
+        time.sleep(2.0)  # more than two dwells
+        self.assertEqual(self.display(), "7")
 
 
 class TypingTest(CalculatorTest):

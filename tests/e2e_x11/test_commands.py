@@ -49,6 +49,20 @@ class MinimiseTest(CalculatorTest):
         self.assertEqual(shot.pixel(*self.calc.screen_point(40, 90)), xsession.BACKDROP)
 
 
+    def test_a_minimised_window_takes_no_hover_but_takes_typing(self):
+        where_7_was = self.calc.screen_point(40, 100)  # inside the cell of 7
+        self.calc.click(*MINIMISE)
+        xsession.wait_until(lambda: self.calc.wm_state() == "Iconic", what="the window to minimise")
+        self.x.move(*where_7_was)
+        time.sleep(2.5)  # three dwells
+        self.assertEqual(self.calc.display_text(), "0")
+        self.x.hold_key("4")
+        self.calc.wait_for_display("4")
+        self.x.xdotool("windowactivate", self.calc.window)
+        xsession.wait_until(lambda: self.calc.wm_state() == "Normal", what="the window to come back")
+        self.calc.wait_for_display("47")  # the pointer rests on 7 again
+
+
 class HelpTest(CalculatorTest):
     def help_windows(self):
         return self.x.windows_named("^Help instructions$")

@@ -152,5 +152,19 @@ TEST(Face, ColouringAKeyTouchesOnlyItsLabels) {
     }
 }
 
+// Both painters place captions by this rule: one-sign captions in the middle of their small
+// boxes, the title and the display's text from the left, even a display showing "0".
+TEST(Face, OnlyOneCharacterLabelCaptionsAreCentred) {
+    const Face face;
+    const struct {
+        const char* name;
+        TextAlign align;
+    } cases[] = {
+        {"Label83", TextAlign::centre}, {"Label82", TextAlign::centre}, {"Labelpercent", TextAlign::centre},
+        {"Label71", TextAlign::centre}, {"Label81", TextAlign::left},   {"Text1", TextAlign::left},
+    };
+    for (const auto& c : cases) EXPECT_EQ(caption_align(face.control(face.index_of(c.name))), c.align) << c.name;
+}
+
 }  // namespace
 }  // namespace vitrino

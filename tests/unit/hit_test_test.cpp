@@ -73,6 +73,34 @@ TEST(HitTest, PublishesTheOffsetsAsText) {
     EXPECT_EQ(session.calculator().face().labelx(), "-34.6");
 }
 
+// The offsets start from the client area where the frame puts it, so the hover rectangles lie
+// on the drawn keys whatever the frame: just inside the top outline of 7 (client y 81) hits
+// it, the gap below it (client y 155) does not.
+TEST(HitTest, MeasuresFromTheClientAreaThatTheFramePlaces) {
+    const struct {
+        const char* what;
+        WindowFrame frame;
+        ScreenPoint client;
+    } frames[] = {
+        {"classic", FakePlatform::classic_frame, {4, 30}},
+        {"Wine without a window manager", {100 * 15, 100 * 15, 372 * 15, 428 * 15, 364, 401}, {104, 123}},
+        {"no frame at all", {50 * 15, 60 * 15, 364 * 15, 401 * 15, 364, 401}, {50, 60}},
+    };
+    const struct {
+        int x, y;
+        KeyCode key;
+    } points[] = {{40, 81, 7}, {40, 80, no_key}, {40, 151, 7}, {40, 155, no_key}, {300, 390, key_backspace}};
+    for (const auto& f : frames) {
+        ReplaySession session;
+        session.platform().frame = f.frame;
+        for (const auto& p : points) {
+            session.platform().pointer = {f.client.x + p.x, f.client.y + p.y};
+            session.tick();
+            EXPECT_EQ(session.lit(), p.key) << f.what << ": client " << p.x << ", " << p.y;
+        }
+    }
+}
+
 TEST(HitTest, FollowsAWindowMovedUnderAStillPointer) {
     ReplaySession session;
     session.move_to(25, 100);

@@ -95,6 +95,20 @@ TEST(Tick, TheFirstTickTreatsTheUnsetPreviousPositionAsTheCorner) {
     EXPECT_EQ(calculator.timebutton.number(), 0.0);
 }
 
+TEST(Tick, AMinimisedWindowHasNoKeyUnderThePointerButTypingStillWorks) {
+    ReplaySession s;
+    s.move_to(25, 100);  // where key 7 stands
+    s.platform().state = WindowState::minimised;
+    s.rest_for(40);
+    EXPECT_EQ(s.calculator().display(), "0");
+    EXPECT_EQ(s.lit(), no_key);
+    s.type("4");
+    EXPECT_EQ(s.calculator().display(), "4");
+    s.platform().state = WindowState::normal;  // restored under the resting pointer
+    s.rest_for(16);
+    EXPECT_EQ(s.calculator().display(), "47");
+}
+
 TEST(Tick, AnEndingProgramStopsTheInterruptedTick) {
     ReplaySession s;
     s.platform().ending = true;  // "X" was clicked during the keyboard poll's yield

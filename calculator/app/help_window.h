@@ -1,0 +1,40 @@
+// The help window "Help instructions" as data that every back end builds it from: its client
+// size and its controls in tab order, placed in twips. Its colours and font are the window
+// system's dialog defaults; its one command, the "close" button's, is
+// All_vitrino::close_help.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "app/geometry.h"
+#include "app/help_text.h"
+
+namespace vitrino {
+
+// 4680 x 4890 twips.
+inline constexpr PixelSize help_client_size{312, 326};
+
+enum class HelpControlKind {
+    push_button,  // takes the focus, and Enter or space presses it
+    text_label,   // fixed size; its text breaks into lines at blanks to fit the width
+};
+
+struct HelpControl {
+    std::string_view name;
+    HelpControlKind kind;
+    TwipsRect place;
+    std::string_view text;
+
+    constexpr PixelRect pixels() const { return to_pixels(place); }
+};
+
+// In tab order: the button comes first, so it has the focus when the window opens; the
+// labels take none.
+inline constexpr std::array<HelpControl, 3> help_controls{{
+    {"Command1", HelpControlKind::push_button, {1680, 4320, 1335, 375}, "close"},
+    {"Label1", HelpControlKind::text_label, {120, 120, 4455, 1575}, help_text_1},
+    {"Label2", HelpControlKind::text_label, {120, 1920, 4455, 1455}, help_text_2},
+}};
+
+}  // namespace vitrino
