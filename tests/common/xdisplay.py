@@ -1,13 +1,17 @@
-"""What both end-to-end suites share: a virtual X display, polling for a condition,
-screenshots with pixel checks, and the test runner with its closing line.
+"""What both end-to-end suites share: a virtual X display with the helpers that drive it
+(pointer, held keys, screenshots with pixel checks), polling for a condition, and the test
+runner with its closing line.
 
 The suites put this folder on sys.path and build on it: tests/e2e (the Windows programs under
-Wine) and tests/e2e_x11 (the native calculator under openbox).
+Wine, winebox.WineBox) and tests/e2e_x11 (the native calculator under openbox,
+xsession.XSession); both boxes are a VirtualDisplay.
 """
 import argparse
 import os
+import shutil
+import signal
 import subprocess
-import sys
+import tempfile
 import time
 import unittest
 
@@ -63,6 +67,66 @@ def start_xvfb():
     if not number:
         raise RuntimeError("Xvfb did not start")
     return proc, ":" + number
+
+
+def resident_kb(pid):
+    """A process's resident memory, from /proc."""
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    return 0
+
+
+def stop(process, timeout=5):
+    """Ends a process that we started: politely first, then for good."""
+    if process.poll() is None:
+        process.send_signal(signal.SIGTERM)
+        try:
+            process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
+class VirtualDisplay:
+    """A fresh Xvfb with the backdrop colour on its root, a scratch folder, and the helpers
+    both suites drive it with. Subclasses add what runs on it and name their screenshots'
+    folder."""
+
+    def __init__(self, prefix, artifacts):
+        self.root = tempfile.mkdtemp(prefix=prefix)
+        self.artifacts = artifacts
+        self.xvfb, self.display = start_xvfb()
+        self.env = dict(os.environ, DISPLAY=self.display)
+        self.env.pop("WAYLAND_DISPLAY", None)
+        subprocess.run(["xsetroot", "-solid", "#%02x%02x%02x" % BACKDROP], env=self.env, check=True)
+        self.shots = 0
+
+    def output(self, *args):
+        return subprocess.run([str(a) for a in args], env=self.env, capture_output=True, text=True).stdout
+
+    def xdotool(self, *args):
+        subprocess.run(["xdotool", *map(str, args)], env=self.env, check=True)
+
+    def move(self, x, y):
+        self.xdotool("mousemove", x, y)
+
+    def hold_key(self, key, seconds=0.15):
+        """A tap shorter than one polling tick is never reported: hold the key across a tick,
+        and leave the next key a moment too."""
+        self.xdotool("keydown", key)
+        time.sleep(seconds)
+        self.xdotool("keyup", key)
+        time.sleep(0.1)
+
+    def screenshot(self, name="shot"):
+        self.shots += 1
+        return take_screenshot(self.env, os.path.join(artifact_dir(self.artifacts), f"{self.shots:02d}-{name}.png"))
+
+    def close(self):
+        stop(self.xvfb)
+        shutil.rmtree(self.root, ignore_errors=True)
 
 
 def artifact_dir(default="e2e-artifacts"):

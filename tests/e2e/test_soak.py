@@ -24,20 +24,12 @@ SAMPLE_EVERY = 5.0
 RSS_SLACK_KB = 1024
 
 
-def resident_kb(pid):
-    with open(f"/proc/{pid}/status") as f:
-        for line in f:
-            if line.startswith("VmRSS:"):
-                return int(line.split()[1])
-    return 0
-
-
 class SoakTest(CalculatorTest):
     def sample(self, started):
         facts = probe("resources")
         return {
             "t": round(time.monotonic() - started, 1),
-            "rss_kb": resident_kb(self.proc.pid),
+            "rss_kb": winebox.resident_kb(self.proc.pid),
             "gdi": int(facts.get("gdi_objects") or 0),
             "user": int(facts.get("user_objects") or 0),
             "private_kb": int(facts.get("private_bytes") or 0) // 1024,

@@ -6,31 +6,20 @@ program, move and click the pointer, press keys, take a screenshot, and wait for
 """
 import atexit
 import os
-import shutil
-import signal
 import subprocess
 import sys
-import tempfile
-import time
 
-from xdisplay import (BACKDROP, SCREEN_H, SCREEN_W, Screenshot, Timeout, artifact_dir,  # noqa: F401
-                      start_xvfb, take_screenshot, wait_until)
+from xdisplay import (BACKDROP, SCREEN_H, SCREEN_W, Screenshot, Timeout, VirtualDisplay,  # noqa: F401
+                      artifact_dir, resident_kb, wait_until)
 
 
-class WineBox:
+class WineBox(VirtualDisplay):
     def __init__(self):
-        self.root = tempfile.mkdtemp(prefix="vitrino-e2e-")
-        self.xvfb, self.display = start_xvfb()
-        self.env = dict(os.environ,
-                        DISPLAY=self.display,
-                        WINEPREFIX=os.path.join(self.root, "prefix"),
-                        WINEDEBUG="-all",
+        super().__init__("vitrino-e2e-", "e2e-artifacts")
+        self.env.update(WINEPREFIX=os.path.join(self.root, "prefix"), WINEDEBUG="-all",
                         WINEDLLOVERRIDES="mscoree,mshtml=")
-        self.env.pop("WAYLAND_DISPLAY", None)
-        subprocess.run(["xsetroot", "-solid", "#%02x%02x%02x" % BACKDROP], env=self.env, check=True)
         subprocess.run(["wineboot", "-i"], env=self.env, check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=300)
-        self.shots = 0
 
     # --- Windows programs -------------------------------------------------------------
     def start(self, exe, *args, cwd=None):
@@ -64,33 +53,10 @@ class WineBox:
                              timeout=timeout, text=True)
         return out.stdout.replace("\r\n", "\n")
 
-    # --- pointer, keys, screen ------------------------------------------------------------
-    def xdotool(self, *args):
-        subprocess.run(["xdotool", *map(str, args)], env=self.env, check=True)
-
-    def move(self, x, y):
-        self.xdotool("mousemove", x, y)
-
-    def hold_key(self, key, seconds=0.15):
-        # A tap shorter than one polling tick is never reported; hold it across a tick.
-        self.xdotool("keydown", key)
-        time.sleep(seconds)
-        self.xdotool("keyup", key)
-        time.sleep(0.1)
-
-    def screenshot(self, name="shot"):
-        self.shots += 1
-        return take_screenshot(self.env, os.path.join(artifact_dir(), f"{self.shots:02d}-{name}.png"))
-
     def close(self):
         subprocess.run(["wineserver", "-k"], env=self.env,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.xvfb.send_signal(signal.SIGTERM)
-        try:
-            self.xvfb.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            self.xvfb.kill()
-        shutil.rmtree(self.root, ignore_errors=True)
+        super().close()
 
 
 def build_dir():

@@ -12,6 +12,7 @@ import time
 
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path[:0] = [here, os.path.join(here, "..", "common")]
+import xdisplay  # noqa: E402
 import xsession  # noqa: E402
 
 
@@ -20,14 +21,6 @@ def cpu_seconds(pid):
         fields = f.read().rsplit(")", 1)[1].split()
     # utime and stime, fields 14 and 15 of the whole line, in clock ticks.
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
-
-
-def resident_kib(pid):
-    with open(f"/proc/{pid}/status") as f:
-        for line in f:
-            if line.startswith("VmRSS:"):
-                return int(line.split()[1])
-    return 0
 
 
 def stripped_size(path):
@@ -52,7 +45,7 @@ def main():
     try:
         time.sleep(3)  # start-up is not idling
         start = {name: cpu_seconds(p.pid) for name, p in procs.items()}
-        rss_before = {name: resident_kib(p.pid) for name, p in procs.items()}
+        rss_before = {name: xdisplay.resident_kb(p.pid) for name, p in procs.items()}
         t0 = time.monotonic()
         time.sleep(args.seconds)
         elapsed = time.monotonic() - t0
@@ -60,7 +53,7 @@ def main():
         for name, p in procs.items():
             cpu = (cpu_seconds(p.pid) - start[name]) / elapsed * 100
             path = vitrino if name == "vitrino" else xcalc
-            rows.append((name, cpu, rss_before[name], resident_kib(p.pid), os.path.getsize(path), stripped_size(path)))
+            rows.append((name, cpu, rss_before[name], xdisplay.resident_kb(p.pid), os.path.getsize(path), stripped_size(path)))
     finally:
         for p in procs.values():
             p.terminate()

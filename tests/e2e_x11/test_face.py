@@ -1,5 +1,7 @@
 """The main window as the desktop sees it: a managed, undecorated window above the others, cut
 down to the outlines of the face so that the desktop shows, and takes clicks, in between."""
+import time
+
 import xsession
 from base import CalculatorTest
 
@@ -67,5 +69,5 @@ class HoverTest(CalculatorTest):
         # A pixel every 0.2 s, well inside the 0.8 s dwell, for longer than a dwell.
         for step in range(8):
             self.calc.point_at(40 + step % 2, 90)
-            xsession.time.sleep(0.2)
+            time.sleep(0.2)
         self.assertEqual(self.calc.display_text(), "0")

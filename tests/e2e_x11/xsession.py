@@ -8,14 +8,10 @@ and wait for a condition.
 import atexit
 import os
 import re
-import shutil
-import signal
 import subprocess
-import tempfile
-import time
 
-from xdisplay import (BACKDROP, SCREEN_H, SCREEN_W, Screenshot, Timeout,  # noqa: F401
-                      artifact_dir as common_artifact_dir, start_xvfb, take_screenshot, wait_until)
+from xdisplay import (BACKDROP, SCREEN_H, SCREEN_W, Screenshot, Timeout, VirtualDisplay,  # noqa: F401
+                      stop, wait_until)
 
 CLIENT_X, CLIENT_Y = 4, 30     # the face's client area inside the window
 TITLE_BLUE = (128, 128, 255)
@@ -85,26 +81,16 @@ class Vitrino:
         self.process.stderr.close()
 
 
-class XSession:
+class XSession(VirtualDisplay):
     def __init__(self):
-        self.root = tempfile.mkdtemp(prefix="vitrino-x11-e2e-")
-        self.xvfb, self.display = start_xvfb()
-        self.env = dict(os.environ, DISPLAY=self.display, HOME=self.root)
-        self.env.pop("WAYLAND_DISPLAY", None)
-        subprocess.run(["xsetroot", "-solid", "#%02x%02x%02x" % BACKDROP], env=self.env, check=True)
+        super().__init__("vitrino-x11-e2e-", os.path.join("e2e-artifacts", "x11"))
+        self.env["HOME"] = self.root
         self.openbox = subprocess.Popen(["openbox"], env=self.env,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         wait_until(lambda: "window id" in self.prop("root", "_NET_SUPPORTING_WM_CHECK"),
                    what="openbox to manage the display")
-        self.shots = 0
 
     # --- X clients and queries ---------------------------------------------------------
-    def output(self, *args):
-        return subprocess.run([str(a) for a in args], env=self.env, capture_output=True, text=True).stdout
-
-    def xdotool(self, *args):
-        subprocess.run(["xdotool", *map(str, args)], env=self.env, check=True)
-
     def prop(self, window, name):
         where = ["-root"] if window == "root" else ["-id", str(window)]
         return self.output("xprop", *where, name).strip()
@@ -129,33 +115,9 @@ class XSession:
     def root_window(self):
         return int(re.search(r"Window id: (0x[0-9a-f]+)", self.output("xwininfo", "-root")).group(1), 16)
 
-    # --- pointer, keys, screen ------------------------------------------------------------
-    def move(self, x, y):
-        self.xdotool("mousemove", x, y)
-
-    def hold_key(self, key, seconds=0.15):
-        # A tap shorter than one polling tick is never reported; hold it across a tick.
-        self.xdotool("keydown", key)
-        time.sleep(seconds)
-        self.xdotool("keyup", key)
-
-    def screenshot(self, name="shot"):
-        self.shots += 1
-        return take_screenshot(self.env, os.path.join(artifact_dir(), f"{self.shots:02d}-{name}.png"))
-
     def close(self):
-        for proc in (self.openbox, self.xvfb):
-            proc.send_signal(signal.SIGTERM)
-            try:
-                proc.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                proc.kill()
-                proc.wait()
-        shutil.rmtree(self.root, ignore_errors=True)
-
-
-def artifact_dir():
-    return common_artifact_dir(os.path.join("e2e-artifacts", "x11"))
+        stop(self.openbox)
+        super().close()
 
 
 def binary():
