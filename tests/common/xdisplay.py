@@ -7,6 +7,7 @@ Wine, winebox.WineBox) and tests/e2e_x11 (the native calculator under openbox,
 xsession.XSession); both boxes are a VirtualDisplay.
 """
 import argparse
+import atexit
 import os
 import shutil
 import signal
@@ -127,6 +128,17 @@ class VirtualDisplay:
     def close(self):
         stop(self.xvfb)
         shutil.rmtree(self.root, ignore_errors=True)
+
+    _made = {}
+
+    @classmethod
+    def shared(cls):
+        """The one display of this kind for the whole run: made on first use, since starting
+        one costs seconds, and closed when the run ends."""
+        if cls not in VirtualDisplay._made:
+            VirtualDisplay._made[cls] = made = cls()
+            atexit.register(made.close)
+        return VirtualDisplay._made[cls]
 
 
 def artifact_dir(default="e2e-artifacts"):

@@ -4,7 +4,6 @@ Start-up costs about 15 s (wineboot), so the box is made once per run, on first 
 torn down when the run ends. Tests talk to it through a few plain helpers: start a Windows
 program, move and click the pointer, press keys, take a screenshot, and wait for a condition.
 """
-import atexit
 import os
 import subprocess
 import sys
@@ -63,13 +62,5 @@ def build_dir():
     return os.environ["E2E_BUILD"]
 
 
-_box = None
-
-
 def box():
-    """The shared box, made on first use."""
-    global _box
-    if _box is None:
-        _box = WineBox()
-        atexit.register(_box.close)
-    return _box
+    return WineBox.shared()

@@ -5,7 +5,6 @@ colour survives the clients that come and go. Tests reach it through plain helpe
 calculator, read its properties, move and click the pointer, hold keys, take a screenshot,
 and wait for a condition.
 """
-import atexit
 import os
 import re
 import subprocess
@@ -124,13 +123,5 @@ def binary():
     return os.environ["E2E_VITRINO"]
 
 
-_session = None
-
-
 def session():
-    """The shared session, made on first use."""
-    global _session
-    if _session is None:
-        _session = XSession()
-        atexit.register(_session.close)
-    return _session
+    return XSession.shared()
