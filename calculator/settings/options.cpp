@@ -1,0 +1,96 @@
+// The option table.
+#include "settings/options.h"
+
+#include <cmath>
+
+namespace vitrino {
+namespace {
+
+constexpr double ticks_per_second = 20;  // the polling loop ticks every 50 ms
+
+// To the nearest whole tick, halves up: 0.125 s is 3 ticks. Every half from 0.1 to 10 s
+// (0.125, 0.175, ...) comes out of the multiplication as an exact half, so none rounds down.
+void store_dwell(Settings& s, double seconds) {
+    s.dwell_ticks = static_cast<int>(std::floor(seconds * ticks_per_second + 0.5));
+}
+
+void store_tolerance(Settings& s, double pixels) { s.tolerance_pixels = static_cast<int>(pixels); }
+
+constexpr std::string_view on_off[] = {"on", "off"};
+
+template <bool Settings::*field>
+void store_on_off(Settings& s, std::size_t word) {
+    s.*field = word == 0;
+}
+
+constexpr Option option_table[] = {
+    {.name = "dwell",
+     .placeholder = "SECONDS",
+     .range = "0.1 to 10",
+     .default_text = "0.8",
+     .meaning = "rest time before a key fires, in whole 50 ms ticks",
+     .reader = NumberValue{.min = 0.1, .max = 10, .unit = "seconds", .store = store_dwell}},
+    {.name = "tolerance",
+     .placeholder = "PIXELS",
+     .range = "0 to 50",
+     .default_text = "0",
+     .meaning = "pointer movement that does not restart the dwell",
+     .reader = NumberValue{.min = 0, .max = 50, .whole = true, .unit = "pixels", .store = store_tolerance}},
+    {.name = "repeat",
+     .placeholder = "on|off",
+     .default_text = "on",
+     .meaning = "fire again while the pointer stays on the key",
+     .reader = WordValue{on_off, store_on_off<&Settings::repeat>}},
+    {.name = "title-dwell",
+     .placeholder = "on|off",
+     .default_text = "off",
+     .meaning = "\"?\", \"X\" and the help's \"close\" also fire by resting",
+     .reader = WordValue{on_off, store_on_off<&Settings::title_dwell>}},
+    {.name = "progress",
+     .placeholder = "on|off",
+     .default_text = "off",
+     .meaning = "show on the lit key how far its dwell has run",
+     .reader = WordValue{on_off, store_on_off<&Settings::progress>}},
+    {.name = "typing",
+     .placeholder = "on|off",
+     .default_text = "on",
+     .meaning = "read keys typed anywhere on the desktop",
+     .reader = WordValue{on_off, store_on_off<&Settings::typing>}},
+    {.name = "config",
+     .placeholder = "FILE",
+     .meaning = "read settings from FILE instead of the default file",
+     .reader = PathValue{&Settings::config_file},
+     .command_line_only = true},
+    {.name = "help",
+     .short_name = 'h',
+     .meaning = "print this help and exit",
+     .reader = NoValue{&Settings::help},
+     .command_line_only = true},
+    {.name = "version",
+     .meaning = "print the version and exit",
+     .reader = NoValue{&Settings::version},
+     .command_line_only = true},
+};
+
+}  // namespace
+
+std::span<const Option> options() { return option_table; }
+
+const Option* find_option(std::string_view name) {
+    for (const Option& option : option_table) {
+        if (option.name == name) return &option;
+    }
+    return nullptr;
+}
+
+const Option* find_short_option(char short_name) {
+    if (short_name == 0) return nullptr;
+    for (const Option& option : option_table) {
+        if (option.short_name == short_name) return &option;
+    }
+    return nullptr;
+}
+
+bool takes_value(const Option& option) { return !std::holds_alternative<NoValue>(option.reader); }
+
+}  // namespace vitrino

@@ -1,0 +1,26 @@
+// The settings that widen how the calculator is operated, each defaulting to the behaviour
+// it has without them, and what the command line asks of the program itself. load_settings()
+// fills them from the command line and the settings file; this struct holds no rules.
+#pragma once
+
+#include <string>
+
+namespace vitrino {
+
+struct Settings {
+    int dwell_ticks = 16;      // rest before a key fires, in 50 ms polling ticks (2 to 200)
+    int tolerance_pixels = 0;  // movement from where a rest began that keeps it counting (0 to 50)
+    bool repeat = true;        // a key under a resting pointer fires again every dwell
+    bool title_dwell = false;  // "?", "X" and the help window's "close" also fire by resting
+    bool progress = false;     // the lit key shows how far its dwell has run
+    bool typing = true;        // keys typed anywhere on the desktop reach the calculator
+
+    // Given on the command line only.
+    std::string config_file;  // the settings file to read instead of the default one; "" for none
+    bool help = false;
+    bool version = false;
+
+    bool operator==(const Settings&) const = default;
+};
+
+}  // namespace vitrino

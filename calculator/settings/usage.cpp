@@ -1,0 +1,55 @@
+// --help, written from the option table, and --version.
+#include "settings/usage.h"
+
+#include <algorithm>
+
+#include "settings/options.h"
+
+namespace vitrino {
+namespace {
+
+// The option as a user types it: "--dwell SECONDS", "-h, --help".
+std::string synopsis(const Option& option) {
+    std::string text;
+    if (option.short_name != 0) text = std::string("-") + option.short_name + ", ";
+    text += "--" + std::string(option.name);
+    if (!option.placeholder.empty()) text += " " + std::string(option.placeholder);
+    return text;
+}
+
+std::string_view file_location(DefaultFile default_file) {
+    switch (default_file) {
+        case DefaultFile::none: return "Settings are read only from a file given with --config,";
+        case DefaultFile::xdg: return "Settings file: $XDG_CONFIG_HOME/vitrino/vitrino.conf (~/.config if unset),";
+        case DefaultFile::appdata: return "Settings file: %APPDATA%\\Vitrino\\vitrino.ini,";
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string usage_text(std::string_view program, DefaultFile default_file) {
+    std::size_t width = 0;
+    for (const Option& option : options()) width = std::max(width, synopsis(option).size());
+    const std::string indent(2 + width + 2, ' ');
+
+    std::string text = "Usage: " + std::string(program) + " [OPTION]...\n\n";
+    for (const Option& option : options()) {
+        const std::string left = synopsis(option);
+        text += "  " + left + std::string(width + 2 - left.size(), ' ') + std::string(option.meaning) + "\n";
+        if (!option.default_text.empty()) {
+            text += indent + "(";
+            if (!option.range.empty()) text += std::string(option.range) + "; ";
+            text += "default " + std::string(option.default_text) + ")\n";
+        }
+    }
+    text += "\n";
+    text += file_location(default_file);
+    text += "\nwith lines \"name = value\" (names as above, without \"--\") and \"#\" comment lines.\n";
+    text += "Options given on the command line win over the file.\n";
+    return text;
+}
+
+std::string version_text(std::string_view program) { return std::string(program) + " " VITRINO_VERSION "\n"; }
+
+}  // namespace vitrino
