@@ -10,11 +10,13 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "face/face.h"
 #include "face/face_changes.h"
 #include "app/platform.h"
 #include "numbers/value.h"
+#include "settings/settings.h"
 
 namespace vitrino {
 
@@ -32,7 +34,9 @@ enum MouseButtons : int { left_button = 1, right_button = 2, middle_button = 4 }
 
 class All_vitrino {
 public:
-    explicit All_vitrino(Platform& platform) : platform_(platform) {}
+    // The settings widen how it is operated; the defaults are the classic behaviour.
+    explicit All_vitrino(Platform& platform, Settings settings = {})
+        : platform_(platform), settings_(std::move(settings)) {}
     All_vitrino(const All_vitrino&) = delete;
     All_vitrino& operator=(const All_vitrino&) = delete;
 
@@ -112,6 +116,7 @@ public:
     // Returns how far to move the window, when it is to move.
     std::optional<WindowMove> title_drag(int buttons, float x, float y);
 
+    const Settings& settings() const { return settings_; }
     const Face& face() const { return face_; }
     // The visible controls whose look changed since the previous call: what to repaint.
     std::span<const std::size_t> changed_controls() { return changes_.since_last_call(face_); }
@@ -127,6 +132,7 @@ private:
     void enter_digit_or_reset();
 
     Platform& platform_;
+    const Settings settings_;
     Face face_;
     FaceChanges changes_{face_};
     std::optional<std::size_t> pressed_;  // the control under the left button when it went down

@@ -9,8 +9,8 @@
 
 namespace vitrino {
 
-int run_replay(std::istream& in, std::ostream& out, std::ostream& err) {
-    ReplaySession session;
+int run_replay(std::istream& in, std::ostream& out, std::ostream& err, const Settings& settings) {
+    ReplaySession session(settings);
     std::string line;
     for (long line_number = 1; std::getline(in, line); ++line_number) {
         if (!line.empty() && line.back() == '\r') line.pop_back();

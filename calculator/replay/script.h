@@ -13,8 +13,11 @@
 
 #include <iosfwd>
 
+#include "settings/settings.h"
+
 namespace vitrino {
 
-int run_replay(std::istream& in, std::ostream& out, std::ostream& err);
+// Runs with the settings that the command line and a --config file gave.
+int run_replay(std::istream& in, std::ostream& out, std::ostream& err, const Settings& settings = {});
 
 }  // namespace vitrino

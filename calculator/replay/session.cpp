@@ -55,7 +55,7 @@ double offset(std::string_view word) {
 
 }  // namespace
 
-ReplaySession::ReplaySession() {
+ReplaySession::ReplaySession(Settings settings) : calculator_(platform_, std::move(settings)) {
     calculator_.load();
     move_to(-100, -100);
 }

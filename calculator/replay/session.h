@@ -18,7 +18,7 @@ struct ReplayError : std::runtime_error {
 
 class ReplaySession {
 public:
-    ReplaySession();
+    explicit ReplaySession(Settings settings = {});
 
     // Runs one command line (see script.h); throws ReplayError.
     void run_command(std::string_view line);
@@ -38,7 +38,7 @@ public:
 
 private:
     FakePlatform platform_;
-    All_vitrino calculator_{platform_};
+    All_vitrino calculator_;
     KeyCode lit_ = no_key;
 };
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
 #include "settings/options.h"
@@ -32,6 +33,17 @@ std::string without_trailing(std::string text, std::string_view separators) {
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
+
+// Paths are UTF-8. Windows opens a file by its wide name, or a user whose name the ANSI code
+// page cannot spell would never have settings read.
+std::FILE* open_for_reading(const std::string& path) {
+#ifdef _WIN32
+    const std::filesystem::path wide(std::u8string(path.begin(), path.end()));
+    return _wfopen(wide.c_str(), L"rb");
+#else
+    return std::fopen(path.c_str(), "rb");
+#endif
+}
 
 }  // namespace
 
@@ -96,7 +108,7 @@ std::optional<std::string> apply_settings_file(std::string_view program, const s
     const std::string cannot_read =
         std::string(program) + ": cannot read settings file " + quoted(path, path.size()) + ": ";
     errno = 0;
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    const std::unique_ptr<std::FILE, FileCloser> file(open_for_reading(path));
     if (!file) {
         if (!must_exist && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
         return cannot_read + std::strerror(errno);

@@ -2,6 +2,8 @@
 // on top, drawn in the face's control order so that later controls lie above earlier ones.
 #include "win32/face_painter.h"
 
+#include "winapi/text.h"
+
 namespace vitrino::win32 {
 namespace {
 
@@ -10,8 +12,8 @@ namespace {
 winapi::Font make_font(FontRole role) {
     const FontSpec spec = font_spec(role);
     return winapi::Font(CreateFontW(-spec.pixel_height, 0, 0, 0, spec.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-                            DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                            VARIABLE_PITCH | FF_SWISS, L"MS Sans Serif"));
+                                    DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                    VARIABLE_PITCH | FF_SWISS, L"MS Sans Serif"));
 }
 
 winapi::Bitmap make_back_buffer() {
@@ -90,8 +92,7 @@ void FacePainter::draw_control(HDC dc, const Control& control) {
     winapi::Selection font_selection(dc, font(control.font));
     SetTextColor(dc, control.text_colour);
     SetBkMode(dc, TRANSPARENT);
-    // Captions are plain ASCII.
-    const std::wstring text(control.caption.begin(), control.caption.end());
+    const std::wstring text = winapi::to_wide(control.caption);
     const UINT across = caption_align(control) == TextAlign::centre ? DT_CENTER : DT_LEFT;
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect,
               across | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);

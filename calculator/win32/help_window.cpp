@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/help_window.h"
+#include "winapi/text.h"
 
 namespace vitrino::win32 {
 namespace {
@@ -25,9 +26,6 @@ ChildClass child_class(HelpControlKind kind) {
     }
     return {L"STATIC", SS_LEFT | SS_NOPREFIX, 0};
 }
-
-// The texts are plain ASCII, which widens one to one.
-std::wstring widen(std::string_view text) { return std::wstring(text.begin(), text.end()); }
 
 void register_class(HINSTANCE instance, WNDPROC procedure) {
     WNDCLASSEXW wc{};
@@ -61,7 +59,7 @@ void HelpWindow::create() {
     const DWORD style = WS_OVERLAPPEDWINDOW;
     RECT outer{0, 0, help_client_size.width, help_client_size.height};
     AdjustWindowRectEx(&outer, style, FALSE, 0);
-    const std::wstring caption = widen(help_caption);
+    const std::wstring caption = winapi::to_wide(help_caption);
     HWND window =
         CreateWindowExW(0, class_name, caption.c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT, outer.right - outer.left,
                         outer.bottom - outer.top, nullptr, nullptr, instance_, this);
@@ -73,7 +71,7 @@ void HelpWindow::create() {
     // Created in tab order, which is the order of creation.
     for (const HelpControl& child : help_controls) {
         const ChildClass kind = child_class(child.kind);
-        const std::wstring text = widen(child.text);
+        const std::wstring text = winapi::to_wide(child.text);
         const PixelRect r = child.pixels();
         HWND control = CreateWindowExW(0, kind.window_class, text.c_str(), WS_CHILD | WS_VISIBLE | kind.style, r.left,
                                        r.top, r.right - r.left, r.bottom - r.top, window,

@@ -4,7 +4,9 @@
 // until the program ends.
 #include <windows.h>
 
+#include "settings/load_settings.h"
 #include "win32/main_window.h"
+#include "win32/start_up.h"
 
 namespace vitrino::win32 {
 namespace {
@@ -21,7 +23,13 @@ void polling_loop(MainWindow& window) {
 }
 
 int Main(HINSTANCE instance) {
-    MainWindow window(instance);
+    const SettingsOutcome outcome =
+        load_settings("vitrino", command_line_arguments(), native_default_file, environment_variable);
+    if (outcome.next != SettingsOutcome::Next::run) {
+        tell_user(outcome.text, outcome.next == SettingsOutcome::Next::fail);
+        return outcome.exit_status();
+    }
+    MainWindow window(instance, outcome.settings);
     if (!window.handle()) return 1;
     window.engine().load();
     polling_loop(window);

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "win32/resource.h"
+#include "winapi/text.h"
 
 namespace vitrino::win32 {
 namespace {
@@ -48,8 +49,10 @@ LRESULT CALLBACK text1_proc(HWND edit, UINT message, WPARAM wparam, LPARAM lpara
 
 }  // namespace
 
-MainWindow::MainWindow(HINSTANCE instance)
-    : help_(instance, platform_, vitrino_), text1_index_(vitrino_.face().index_of(ControlRole::display)) {
+MainWindow::MainWindow(HINSTANCE instance, const Settings& settings)
+    : vitrino_(platform_, settings),
+      help_(instance, platform_, vitrino_),
+      text1_index_(vitrino_.face().index_of(ControlRole::display)) {
     register_class(instance, &winapi::window_proc<MainWindow>);
     // Sized from the wanted client area: frame sizes differ between systems and themes.
     RECT outer{0, 0, client_size.width, client_size.height};
@@ -64,7 +67,7 @@ MainWindow::MainWindow(HINSTANCE instance)
 void MainWindow::create_text1(HINSTANCE instance) {
     const Control& text1 = vitrino_.face().control(text1_index_);
     const PixelRect r = text1.pixels();
-    const std::wstring text(text1.caption.begin(), text1.caption.end());
+    const std::wstring text = winapi::to_wide(text1.caption);
     text1_ = CreateWindowExW(0, L"EDIT", text.c_str(), WS_CHILD | WS_VISIBLE | WS_BORDER | ES_READONLY | ES_AUTOHSCROLL,
                              r.left, r.top, r.right - r.left, r.bottom - r.top, window_.get(),
                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(text1_id)), instance, nullptr);
@@ -77,10 +80,7 @@ void MainWindow::show_changes() {
     const auto changed = vitrino_.changed_controls();
     painter_.invalidate(window_.get(), vitrino_.face(), changed);
     if (std::ranges::binary_search(changed, text1_index_)) {
-        // The display holds digits, signs and an exponent only: ASCII widens one to one.
-        const std::string& display = vitrino_.display();
-        const std::wstring text(display.begin(), display.end());
-        SetWindowTextW(text1_, text.c_str());
+        SetWindowTextW(text1_, winapi::to_wide(vitrino_.display()).c_str());
     }
 }
 

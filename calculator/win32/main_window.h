@@ -18,7 +18,7 @@ namespace vitrino::win32 {
 class MainWindow {
 public:
     // Creates the window with its controls, not yet shown.
-    explicit MainWindow(HINSTANCE instance);
+    MainWindow(HINSTANCE instance, const Settings& settings);
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
 
@@ -34,7 +34,7 @@ private:
     void create_text1(HINSTANCE instance);
 
     Win32Platform platform_;
-    All_vitrino vitrino_{platform_};
+    All_vitrino vitrino_;
     FacePainter painter_;
     HelpWindow help_;
     std::size_t text1_index_;

@@ -1,16 +1,28 @@
-// The native `vitrino`: opens the X display, checks that the server can do what the
-// calculator needs (input shapes, XInput 2.2 raw key events), and hands over to the shell.
+// The native `vitrino`: reads its settings (so that --help and a bad option need no display),
+// opens the X display, checks that the server can do what the calculator needs (input shapes,
+// XInput 2.2 raw key events), and hands over to the shell.
 #include <X11/Xlib.h>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
+#include "settings/load_settings.h"
 #include "x11/shell.h"
 #include "x11/x_errors.h"
 #include "x11/x_owners.h"
 #include "x11/x_queries.h"
 
-int main() {
+int main(int argc, char** argv) {
     using namespace vitrino::x11;
+    const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const vitrino::SettingsOutcome outcome =
+        vitrino::load_settings("vitrino", args, vitrino::native_default_file, vitrino::process_environment);
+    if (outcome.next != vitrino::SettingsOutcome::Next::run) {
+        std::fputs(outcome.text.c_str(), outcome.next == vitrino::SettingsOutcome::Next::fail ? stderr : stdout);
+        return outcome.exit_status();
+    }
+
     const char* name = XDisplayName(nullptr);
     DisplayConnection display(XOpenDisplay(nullptr));
     if (!display) {
@@ -42,7 +54,7 @@ int main() {
     report_x_errors(display.get());
     end_on_signals();
     {
-        Shell shell(display.get(), *xinput);
+        Shell shell(display.get(), *xinput, outcome.settings);
         shell.run();
     }
     return 0;

@@ -60,7 +60,7 @@ void end_on_signals() {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
 }
 
-Shell::Shell(Display* display, int xinput_opcode)
+Shell::Shell(Display* display, int xinput_opcode, const Settings& settings)
     : display_(display),
       atoms_(Atoms::intern(display)),
       fonts_(display),
@@ -68,7 +68,8 @@ Shell::Shell(Display* display, int xinput_opcode)
                DefaultColormap(display, DefaultScreen(display))),
       main_(display, atoms_, first_position(display)),
       painter_(display, main_.get(), outer_width, outer_height, client_x, client_y, fonts_, palette_),
-      keys_(display, xinput_opcode) {}
+      keys_(display, xinput_opcode),
+      calculator_(*this, settings) {}
 
 void Shell::run() {
     // The map and the shape leave in one batch of requests, so the unshaped window never

@@ -23,7 +23,7 @@ namespace vitrino::x11 {
 
 class Shell final : public Platform {
 public:
-    Shell(Display* display, int xinput_opcode);
+    Shell(Display* display, int xinput_opcode, const Settings& settings);
 
     // Runs until "X", the window manager's close, or SIGINT/SIGTERM/SIGHUP ends the program.
     void run();
@@ -75,7 +75,7 @@ private:
     FacePainter painter_;
     RawKeys keys_;
     std::unique_ptr<HelpWindow> help_;  // only while it is shown
-    All_vitrino calculator_{*this};
+    All_vitrino calculator_;
 
     bool holding_ = false;    // the left button went down on the window and holds the pointer
     bool maximised_ = false;  // as the window manager's state properties last said

@@ -23,21 +23,13 @@
 #include <vector>
 
 #include "winapi/gdi.h"
+#include "winapi/text.h"
 
 namespace {
 
 constexpr wchar_t calculator_caption[] = L"All_vitrino";
 constexpr wchar_t help_caption[] = L"Help instructions";
 constexpr int not_found = 3;
-
-std::string utf8(const wchar_t* text, int length = -1) {
-    if (length == 0) return {};
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, length, out.data(), size, nullptr, nullptr);
-    if (length < 0 && !out.empty()) out.pop_back();  // the terminating zero
-    return out;
-}
 
 void line(const char* name, const std::string& value) {
     std::printf("%s %s\n", name, value.c_str());
@@ -64,19 +56,19 @@ std::string text_of(HWND window) {
                              SMTO_ABORTIFHUNG, 2000, &copied)) {
         return "?";
     }
-    return utf8(buffer.data(), static_cast<int>(copied));
+    return winapi::to_utf8({buffer.data(), static_cast<std::size_t>(copied)});
 }
 
 std::string caption_of(HWND window) {
     wchar_t caption[256] = {};
     GetWindowTextW(window, caption, 256);
-    return utf8(caption);
+    return winapi::to_utf8(caption);
 }
 
 std::string class_of(HWND window) {
     wchar_t name[64] = {};
     GetClassNameW(window, name, 64);
-    return utf8(name);
+    return winapi::to_utf8(name);
 }
 
 void describe_window(HWND window) {
