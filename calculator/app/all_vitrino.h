@@ -21,7 +21,7 @@
 namespace vitrino {
 
 // The pause before every polling pass. The dwell is counted in passes, so this sets how long
-// the pointer rests on a key before it fires: 16 passes, about 0.8 s.
+// the pointer rests on a key before it fires: 16 passes, about 0.8 s, unless set otherwise.
 inline constexpr std::chrono::milliseconds polling_pause{50};
 
 // How far the title-bar drag moves the window, in pixels.

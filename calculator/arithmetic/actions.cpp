@@ -11,7 +11,9 @@
 namespace vitrino {
 namespace {
 
-bool fired(const Value& timebutton) { return timebutton.number_or_zero() > 15; }
+// The dwell threshold: a key fires in the tick in which its counter reaches the dwell length,
+// 16 ticks unless the settings give another.
+bool fired(const Value& timebutton, int dwell_ticks) { return timebutton.number_or_zero() > dwell_ticks - 1; }
 
 // The operand pair of equals, when both convert.
 std::optional<double> compute(std::string_view operation, const Value& first, const std::string& display) {
@@ -80,7 +82,7 @@ void All_vitrino::enter_digit_or_reset() {
 }
 
 void All_vitrino::run_action() {
-    if (!fired(timebutton)) return;
+    if (!fired(timebutton, settings_.dwell_ticks)) return;
     const auto code = static_cast<KeyCode>(buttonpush.number_or_zero());
     switch (code) {
         case key_add: operator_key("add", false); break;
@@ -121,7 +123,7 @@ void All_vitrino::run_action() {
         default: break;
     }
     // Digits and backspace: the only keys whose action leaves the counter past the threshold.
-    if (fired(timebutton)) enter_digit_or_reset();
+    if (fired(timebutton, settings_.dwell_ticks)) enter_digit_or_reset();
 }
 
 }  // namespace vitrino

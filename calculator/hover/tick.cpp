@@ -1,5 +1,6 @@
-// The hover tick. A key fires when the pointer has rested on it for 16 ticks, the arrival
-// tick counting as the first; a typed key presets the counter so that it fires at once.
+// The hover tick. A key fires when the pointer has rested on it for the dwell, 16 ticks unless
+// the settings give another length, the arrival tick counting as the first; a typed key
+// presets the counter so that it fires at once.
 #include "app/all_vitrino.h"
 
 namespace vitrino {

@@ -59,7 +59,7 @@ void All_vitrino::keytest() {
     if (scan()) {
         if (const auto code = key_for_text(text)) {
             buttonpush = *code;
-            timebutton = std::int16_t{16};
+            timebutton = static_cast<std::int16_t>(settings_.dwell_ticks);
         }
     }
     ending_ = !platform_.yield();
