@@ -15,6 +15,7 @@
 #include "face/face.h"
 #include "face/face_changes.h"
 #include "app/platform.h"
+#include "hover/rest.h"
 #include "numbers/value.h"
 #include "settings/settings.h"
 
@@ -135,9 +136,10 @@ private:
     const Settings settings_;
     Face face_;
     FaceChanges changes_{face_};
-    std::optional<std::size_t> pressed_;  // the control under the left button when it went down
-    Value keyscan;                        // where the keyboard poll's scan stands
-    Value keystate;                       // the key state it read last
+    std::optional<std::size_t> pressed_;         // the control under the left button when it went down
+    Rest key_rest_{settings_.tolerance_pixels};  // the pointer's rest on a key, with a tolerance
+    Value keyscan;                               // where the keyboard poll's scan stands
+    Value keystate;                              // the key state it read last
     bool ending_ = false;
 };
 

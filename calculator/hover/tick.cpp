@@ -40,10 +40,10 @@ void All_vitrino::mousemotion() {
     const ScreenPoint pointer = platform_.cursor_position();
     buttonpush = std::int16_t{-1};
     publish_pointer_offsets(pointer);
-    // Any movement, even of one pixel inside the same key, restarts the dwell.
-    if (pointer.x != memmousex.number_or_zero() || pointer.y != memmousey.number_or_zero()) {
-        timebutton = std::int16_t{0};
-    }
+    // Without a tolerance, any movement, even of one pixel inside the same key, restarts the
+    // dwell.
+    const bool moved = pointer.x != memmousex.number_or_zero() || pointer.y != memmousey.number_or_zero();
+    if (settings_.tolerance_pixels == 0 && moved) timebutton = std::int16_t{0};
     all_labels_black();
     memmousex = pointer.x;
     memmousey = pointer.y;
@@ -57,6 +57,10 @@ void All_vitrino::mousemotion() {
             if (button_test.number_or_zero() == 1) buttonpush = test.code;
         }
     }
+    const auto hovered = static_cast<KeyCode>(buttonpush.number_or_zero());
+    // With a tolerance, the dwell restarts once the pointer has gone further than that from
+    // where it came to rest, or onto another key, however short the way.
+    if (settings_.tolerance_pixels > 0 && !key_rest_.goes_on(pointer, hovered)) timebutton = std::int16_t{0};
 
     keytest();
     // The keyboard poll ends with a yield, in which "X" may have ended the program.

@@ -2,6 +2,9 @@
 // tests per option; each group checks the rule where it is subtle and where it ends.
 #include <gtest/gtest.h>
 
+#include <climits>
+
+#include "hover/rest.h"
 #include "replay/session.h"
 
 namespace vitrino {
@@ -13,6 +16,21 @@ Settings with_dwell(int ticks) {
     Settings s;
     s.dwell_ticks = ticks;
     return s;
+}
+
+Settings with_tolerance(int pixels) {
+    Settings s;
+    s.tolerance_pixels = pixels;
+    return s;
+}
+
+// Rests at the offsets one tick each, and returns the display afterwards.
+std::string after_path(ReplaySession& s, const std::vector<std::pair<double, double>>& path) {
+    for (const auto& [h, v] : path) {
+        s.move_to(h, v);
+        s.tick();
+    }
+    return s.calculator().display();
 }
 
 TEST(DwellLength, AKeyFiresOnTheTickItsDwellEndsAndATypedKeyAtOnce) {
@@ -30,6 +48,88 @@ TEST(DwellLength, AKeyFiresOnTheTickItsDwellEndsAndATypedKeyAtOnce) {
         EXPECT_EQ(s.calculator().display(), "551") << ticks << ": typed keys do not wait";
         EXPECT_EQ(s.calculator().timebutton.number(), 0.0);
     }
+}
+
+// The tracker user: a one-pixel jitter every third tick (150 ms) for 4 s.
+TEST(Tolerance, JitterWithinItKeepsTheDwellCountingAndBeyondItRestarts) {
+    std::vector<std::pair<double, double>> jitter;
+    for (int tick = 0; tick < 80; ++tick) jitter.push_back({key5_h + (tick / 3) % 2, key5_v});
+    const struct {
+        int tolerance;
+        const char* display;
+    } cases[] = {{0, "0"}, {1, "55555"}, {3, "55555"}};
+    for (const auto& c : cases) {
+        ReplaySession s(with_tolerance(c.tolerance));
+        EXPECT_EQ(after_path(s, jitter), c.display) << c.tolerance;
+    }
+}
+
+// The tolerance is measured from where the rest began, not from the previous tick: a steady
+// drift ends the rest once it has gone further than the tolerance in all.
+TEST(Tolerance, ADriftRestartsTheRestOnceItLeavesTheToleranceAroundItsStart) {
+    ReplaySession s(with_tolerance(3));
+    s.move_to(key5_h - 10, key5_v);
+    s.tick();  // the rest begins here: count 1
+    for (int step = 1; step <= 3; ++step) {
+        s.move_to(key5_h - 10 + step, key5_v);
+        s.tick();
+    }
+    EXPECT_EQ(s.calculator().timebutton.number(), 4.0) << "3 px from the start: still resting";
+    s.move_to(key5_h - 6, key5_v);
+    s.tick();
+    EXPECT_EQ(s.calculator().timebutton.number(), 1.0) << "4 px from the start: a new rest";
+    // A pixel a tick forever never fires with this tolerance; with a wider one it does.
+    std::vector<std::pair<double, double>> drift;
+    for (int tick = 0; tick < 32; ++tick) drift.push_back({key5_h - 20 + tick, key5_v});
+    ReplaySession narrow(with_tolerance(3)), wide(with_tolerance(20));
+    EXPECT_EQ(after_path(narrow, drift), "0");
+    EXPECT_EQ(after_path(wide, drift), "5");
+}
+
+TEST(Tolerance, LeavingTheKeyRestartsTheDwellHoweverSmallTheMove) {
+    // Key 7 ends at h < 50, key 8 begins at h > 58: one jump of 10 px, well within 50.
+    ReplaySession s(with_tolerance(50));
+    s.move_to(49, 100);
+    s.rest_for(10);
+    s.move_to(59, 100);
+    s.rest_for(15);
+    EXPECT_EQ(s.calculator().display(), "0") << "key 8 needs a dwell of its own";
+    s.rest_for(1);
+    EXPECT_EQ(s.calculator().display(), "8");
+    // One tick on the gap between the keys, then back: the count starts over.
+    s.move_to(59, 100);
+    s.rest_for(10);
+    s.move_to(55, 100);
+    s.tick();
+    s.move_to(59, 100);
+    s.rest_for(15);
+    EXPECT_EQ(s.calculator().display(), "8");
+    s.rest_for(1);
+    EXPECT_EQ(s.calculator().display(), "88");
+}
+
+TEST(Tolerance, IsEuclideanAndSafeAtTheEdgesOfTheScreenCoordinates) {
+    const struct {
+        ScreenPoint from, to;
+        int tolerance;
+        bool goes_on;
+    } cases[] = {
+        {{100, 100}, {100, 100}, 0, true},       {{100, 100}, {101, 100}, 0, false},
+        {{100, 100}, {104, 100}, 4, true},       {{100, 100}, {100, 96}, 4, true},
+        {{100, 100}, {102, 103}, 4, true},   // 3.6 px
+        {{100, 100}, {103, 103}, 4, false},  // 4.2 px
+        {{100, 100}, {130, 140}, 50, true},  // 50 px exactly
+        {{100, 100}, {131, 140}, 50, false},     {{INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}, 50, false},
+        {{INT_MAX, 0}, {INT_MIN, 0}, 50, false},
+    };
+    for (const auto& c : cases) {
+        Rest rest(c.tolerance);
+        EXPECT_FALSE(rest.goes_on(c.from, 5)) << "the first call begins a rest";
+        EXPECT_EQ(rest.goes_on(c.to, 5), c.goes_on) << c.to.x << ", " << c.to.y << " within " << c.tolerance;
+    }
+    Rest rest(50);
+    rest.goes_on({0, 0}, 5);
+    EXPECT_FALSE(rest.goes_on({0, 0}, 6)) << "another target";
 }
 
 }  // namespace
