@@ -125,6 +125,9 @@ public:
 
 private:
     void keep_on_top();
+    // The dwell threshold: a key fires in the tick in which its counter reaches the dwell's
+    // length, 16 ticks unless the settings give another (classically: above 15).
+    bool dwell_complete() const { return timebutton.number_or_zero() > settings_.dwell_ticks - 1; }
     void check_key(KeyCode code);
     void publish_pointer_offsets(ScreenPoint pointer);
     void run_action();
@@ -138,6 +141,7 @@ private:
     FaceChanges changes_{face_};
     std::optional<std::size_t> pressed_;         // the control under the left button when it went down
     Rest key_rest_{settings_.tolerance_pixels};  // the pointer's rest on a key, with a tolerance
+    KeyCode spent_key_ = no_key;                 // with repeat off: the key that fired and is still under the pointer
     Value keyscan;                               // where the keyboard poll's scan stands
     Value keystate;                              // the key state it read last
     bool ending_ = false;

@@ -11,10 +11,6 @@
 namespace vitrino {
 namespace {
 
-// The dwell threshold: a key fires in the tick in which its counter reaches the dwell length,
-// 16 ticks unless the settings give another.
-bool fired(const Value& timebutton, int dwell_ticks) { return timebutton.number_or_zero() > dwell_ticks - 1; }
-
 // The operand pair of equals, when both convert.
 std::optional<double> compute(std::string_view operation, const Value& first, const std::string& display) {
     const auto a = first.number();
@@ -82,7 +78,7 @@ void All_vitrino::enter_digit_or_reset() {
 }
 
 void All_vitrino::run_action() {
-    if (!fired(timebutton, settings_.dwell_ticks)) return;
+    if (!dwell_complete()) return;
     const auto code = static_cast<KeyCode>(buttonpush.number_or_zero());
     switch (code) {
         case key_add: operator_key("add", false); break;
@@ -123,7 +119,7 @@ void All_vitrino::run_action() {
         default: break;
     }
     // Digits and backspace: the only keys whose action leaves the counter past the threshold.
-    if (fired(timebutton, settings_.dwell_ticks)) enter_digit_or_reset();
+    if (dwell_complete()) enter_digit_or_reset();
 }
 
 }  // namespace vitrino

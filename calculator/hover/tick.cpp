@@ -62,16 +62,24 @@ void All_vitrino::mousemotion() {
     // where it came to rest, or onto another key, however short the way.
     if (settings_.tolerance_pixels > 0 && !key_rest_.goes_on(pointer, hovered)) timebutton = std::int16_t{0};
 
+    // With repeat off, a key that fired under the pointer is spent until the pointer leaves it.
+    if (hovered != spent_key_) spent_key_ = no_key;
+
     keytest();
     // The keyboard poll ends with a yield, in which "X" may have ended the program.
     if (ending_) return;
+    // Between ticks the counter stays below the threshold: only a typed key's preset is past it.
+    const bool typed = dwell_complete();
 
     if (buttonpush.number_or_zero() > -1) {
         timebutton = static_cast<std::int16_t>(timebutton.number_or_zero() + 1);
     } else {
         timebutton = std::int16_t{0};
     }
+    if (!settings_.repeat && !typed && hovered == spent_key_) timebutton = std::int16_t{0};
+    const bool firing = dwell_complete();
     run_action();
+    if (!settings_.repeat && firing && !typed) spent_key_ = hovered;
     buttonpush = std::int16_t{-1};
 }
 

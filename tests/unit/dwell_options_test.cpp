@@ -18,6 +18,13 @@ Settings with_dwell(int ticks) {
     return s;
 }
 
+Settings with_repeat_off(int tolerance = 0) {
+    Settings s;
+    s.repeat = false;
+    s.tolerance_pixels = tolerance;
+    return s;
+}
+
 Settings with_tolerance(int pixels) {
     Settings s;
     s.tolerance_pixels = pixels;
@@ -130,6 +137,64 @@ TEST(Tolerance, IsEuclideanAndSafeAtTheEdgesOfTheScreenCoordinates) {
     Rest rest(50);
     rest.goes_on({0, 0}, 5);
     EXPECT_FALSE(rest.goes_on({0, 0}, 6)) << "another target";
+}
+
+TEST(RepeatOff, AKeyFiresOncePerRestAndReArmsOnlyWhenThePointerLeavesIt) {
+    for (int tolerance : {0, 5}) {
+        ReplaySession s(with_repeat_off(tolerance));
+        s.move_to(key5_h, key5_v);
+        s.rest_for(16);
+        ASSERT_EQ(s.calculator().display(), "5") << tolerance;
+        s.rest_for(100);
+        // Moving inside the key, even further than the tolerance, is no leaving.
+        for (double dh : {1, -1, 10, -10, 20}) {
+            s.move_to(key5_h + dh, key5_v);
+            s.rest_for(20);
+        }
+        EXPECT_EQ(s.calculator().display(), "5") << tolerance;
+        EXPECT_EQ(s.lit(), 5) << "still lit: the highlight follows the pointer";
+        s.move_to(key5_h, 140);  // the gap above key 5
+        s.tick();
+        s.move_to(key5_h, key5_v);
+        s.rest_for(16);
+        EXPECT_EQ(s.calculator().display(), "55") << tolerance;
+    }
+}
+
+// Other ways off the key: onto another key, and the window minimised under the pointer.
+TEST(RepeatOff, AnotherKeyOrAMinimisedWindowAlsoReArms) {
+    ReplaySession s(with_repeat_off());
+    s.move_to(25, 100);  // key 7
+    s.rest_for(16);
+    s.move_to(81, 100);  // key 8
+    s.rest_for(16);
+    s.move_to(25, 100);
+    s.rest_for(16);
+    EXPECT_EQ(s.calculator().display(), "787");
+    s.rest_for(16);
+    s.platform().state = WindowState::minimised;
+    s.tick();
+    s.platform().state = WindowState::normal;
+    s.rest_for(16);
+    EXPECT_EQ(s.calculator().display(), "7877");
+}
+
+TEST(RepeatOff, TypingFiresWhateverIsSpentAndSpendsNothing) {
+    ReplaySession s(with_repeat_off());
+    s.move_to(136, 260);  // key 3
+    s.rest_for(16);
+    s.type("3");
+    EXPECT_EQ(s.calculator().display(), "33") << "a spent key still takes typing";
+    s.rest_for(40);
+    EXPECT_EQ(s.calculator().display(), "33") << "and stays spent under the pointer";
+    // A key counting when another is typed keeps its one firing for later.
+    s.move_to(81, 100);  // key 8
+    s.rest_for(5);
+    s.type("1");
+    s.rest_for(14);  // the typed key restarted the count, which the release tick began again
+    EXPECT_EQ(s.calculator().display(), "331");
+    s.rest_for(1);
+    EXPECT_EQ(s.calculator().display(), "3318");
 }
 
 }  // namespace
