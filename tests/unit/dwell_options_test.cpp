@@ -197,5 +197,24 @@ TEST(RepeatOff, TypingFiresWhateverIsSpentAndSpendsNothing) {
     EXPECT_EQ(s.calculator().display(), "3318");
 }
 
+// The meeting note typed into another program while the calculator shows 5.
+TEST(TypingOff, NoKeyStateIsReadAndTheTickStillYieldsOnce) {
+    Settings off;
+    off.typing = false;
+    ReplaySession s(off);
+    s.type("5");
+    s.type("Meet at 10.30, room 4b\\n");
+    s.platform().caps_lock = true;
+    s.type("C+X");
+    EXPECT_EQ(s.calculator().display(), "0");
+    EXPECT_EQ(s.platform().key_queries, 0);
+    const int yields = s.platform().yields;
+    s.tick();
+    EXPECT_EQ(s.platform().yields, yields + 1);
+    s.move_to(key5_h, key5_v);
+    s.rest_for(16);
+    EXPECT_EQ(s.calculator().display(), "5") << "hovering works as ever";
+}
+
 }  // namespace
 }  // namespace vitrino
