@@ -15,6 +15,7 @@
 #include "face/face.h"
 #include "face/face_changes.h"
 #include "app/platform.h"
+#include "app/title_dwell.h"
 #include "hover/rest.h"
 #include "numbers/value.h"
 #include "settings/settings.h"
@@ -134,6 +135,9 @@ private:
     void operator_key(const char* operation, bool clears_lastwasequal);
     void equals();
     void enter_digit_or_reset();
+    // Title dwell: which of its items lies under the pointer, and one tick of its count.
+    DwellItem dwell_item_at(ScreenPoint pointer);
+    void title_dwell_tick(ScreenPoint pointer);
 
     Platform& platform_;
     const Settings settings_;
@@ -141,9 +145,11 @@ private:
     FaceChanges changes_{face_};
     std::optional<std::size_t> pressed_;         // the control under the left button when it went down
     Rest key_rest_{settings_.tolerance_pixels};  // the pointer's rest on a key, with a tolerance
-    KeyCode spent_key_ = no_key;                 // with repeat off: the key that fired and is still under the pointer
-    Value keyscan;                               // where the keyboard poll's scan stands
-    Value keystate;                              // the key state it read last
+    KeyCode spent_key_ = no_key;  // with repeat off: the key that fired, while it stays under the pointer
+    TitleDwell title_dwell_{settings_.dwell_ticks, settings_.tolerance_pixels};
+    bool help_close_lit_ = false;  // as the platform was last told
+    Value keyscan;                 // where the keyboard poll's scan stands
+    Value keystate;                // the key state it read last
     bool ending_ = false;
 };
 

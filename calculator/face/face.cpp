@@ -45,11 +45,12 @@ std::vector<Control> fixed_controls() {
     using enum ControlRole;
     // Later controls lie above earlier ones: "?" over the title's first column, the picture
     // over its last 17 px.
-    add("Label81", label, title, {720, 240, 3615, 255}, title_blue, black,
+    add("Label81", label, title, {720, 240, 3615, 255}, title_item_colour(title), black,
         "Allvitrino calculator" + std::string(51, ' '), FontRole::standard);
-    add("Label83", label, help, {480, 240, 255, 255}, title_blue, black, "?", FontRole::standard);
-    add("Picture1", picture, minimise, {4080, 240, 255, 255}, title_blue, black, "", FontRole::standard);
-    add("Label82", label, close, {4320, 240, 255, 255}, close_red, black, "X", FontRole::close);
+    add("Label83", label, help, {480, 240, 255, 255}, title_item_colour(help), black, "?", FontRole::standard);
+    add("Picture1", picture, minimise, {4080, 240, 255, 255}, title_item_colour(minimise), black, "",
+        FontRole::standard);
+    add("Label82", label, close, {4320, 240, 255, 255}, title_item_colour(close), black, "X", FontRole::close);
     add("Text1", text_box, display, {480, 480, 4095, 615}, white, black, "0", FontRole::display);
     add("Labelx", label, pointer_offset, {5040, 360, 855, 255}, white, black, "0", FontRole::standard, false);
     add("Labely", label, pointer_offset, {5040, 720, 855, 255}, white, black, "0", FontRole::standard, false);
@@ -128,6 +129,10 @@ KeyCode Face::lit_key() const {
         if (controls_[key_labels(code).front()].back == highlight_green) return code;
     }
     return no_key;
+}
+
+void Face::light_title_item(ControlRole role, bool lit) {
+    controls_[index_of(role)].back = lit ? highlight_green : title_item_colour(role);
 }
 
 Colour minimise_picture_pixel(int x, int y) {

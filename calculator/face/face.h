@@ -69,6 +69,9 @@ constexpr FontSpec font_spec(FontRole role) {
     return {11, false};
 }
 
+// The back colour of a title-bar item: light red for "X", light blue for the others.
+constexpr Colour title_item_colour(ControlRole role) { return role == ControlRole::close ? close_red : title_blue; }
+
 enum class TextAlign { left, centre };
 
 struct Control {
@@ -115,6 +118,8 @@ public:
     void set_all_keys(Colour colour);
     // The key whose labels are green, or no_key.
     KeyCode lit_key() const;
+    // Lights a title-bar item green while a dwell counts on it, or gives it its own colour back.
+    void light_title_item(ControlRole role, bool lit);
 
     const std::string& display() const { return controls_[text1_].caption; }
     void set_display(std::string text) { controls_[text1_].caption = std::move(text); }

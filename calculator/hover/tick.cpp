@@ -81,6 +81,8 @@ void All_vitrino::mousemotion() {
     run_action();
     if (!settings_.repeat && firing && !typed) spent_key_ = hovered;
     buttonpush = std::int16_t{-1};
+
+    if (settings_.title_dwell) title_dwell_tick(pointer);
 }
 
 }  // namespace vitrino

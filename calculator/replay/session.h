@@ -35,11 +35,15 @@ public:
     All_vitrino& calculator() { return calculator_; }
     FakePlatform& platform() { return platform_; }
     KeyCode lit() const { return lit_; }
+    // The title-bar item or help button lit green by title dwell, as the face and the help
+    // window show it.
+    DwellItem lit_title_item() const;
 
 private:
     FakePlatform platform_;
     All_vitrino calculator_;
     KeyCode lit_ = no_key;
+    DwellItem title_lit_ = DwellItem::none;
 };
 
 }  // namespace vitrino

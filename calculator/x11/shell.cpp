@@ -156,6 +156,16 @@ void Shell::show_help() {
 
 void Shell::close_help() { help_.reset(); }
 
+std::optional<ScreenPoint> Shell::help_client_origin() {
+    // An iconified help window is unmapped: nothing of it can be rested on.
+    if (!help_ || !viewable(display_, help_->get())) return std::nullopt;
+    return origin_on_root(display_, help_->get());
+}
+
+void Shell::light_help_close(bool on) {
+    if (help_) help_->light_close(on);
+}
+
 // Ends at once: no further event runs, and the interrupted tick does not go on.
 void Shell::end_program() { ending_ = true; }
 

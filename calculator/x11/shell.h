@@ -50,6 +50,8 @@ public:
     // The help window, made afresh for each showing.
     void show_help() override;
     void close_help() override;
+    std::optional<ScreenPoint> help_client_origin() override;
+    void light_help_close(bool on) override;
 
     // Handlers of the table in shell.cpp, one per X event type.
     void on_expose(XEvent& event);
