@@ -80,6 +80,9 @@ void All_vitrino::mousemotion() {
     const bool firing = dwell_complete();
     run_action();
     if (!settings_.repeat && firing && !typed) spent_key_ = hovered;
+    if (settings_.progress && hovered != no_key) {
+        face_.show_progress(hovered, static_cast<int>(timebutton.number_or_zero()), settings_.dwell_ticks);
+    }
     buttonpush = std::int16_t{-1};
 
     if (settings_.title_dwell) title_dwell_tick(pointer);

@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <set>
 #include <vector>
 
 #include "app/help_window.h"
@@ -122,6 +123,10 @@ void ReplaySession::run_command(std::string_view line) {
 
 std::string ReplaySession::status() const {
     std::string text = "display=" + calculator_.display() + " lit=" + std::to_string(lit_);
+    if (calculator_.settings().progress) {
+        const auto [lit, all] = outline_progress();
+        text += all == 0 ? " progress=none" : " progress=" + std::to_string(lit) + "/" + std::to_string(all);
+    }
     if (calculator_.settings().title_dwell) {
         static constexpr const char* states[] = {"normal", "minimised", "maximised"};
         text += std::string(" title=") + name_of(title_lit_) +
@@ -149,6 +154,22 @@ void ReplaySession::tick() {
     calculator_.mousemotion();
     lit_ = calculator_.face().lit_key();
     title_lit_ = lit_title_item();
+}
+
+std::pair<int, int> ReplaySession::outline_progress() const {
+    if (lit_ == no_key) return {0, 0};
+    const Face& face = calculator_.face();
+    const auto& labels = face.key_labels(lit_);
+    std::set<std::pair<int, int>> outline, green;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Control& stroke = face.control(labels[i]);
+        const PixelRect r = stroke.pixels(), g = stroke.progress_part;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x) outline.insert({x, y});
+        for (int y = g.top; y < g.bottom; ++y)
+            for (int x = g.left; x < g.right; ++x) green.insert({x, y});
+    }
+    return {static_cast<int>(green.size()), static_cast<int>(outline.size())};
 }
 
 DwellItem ReplaySession::lit_title_item() const {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <map>
+#include <set>
 
 #include "app/help_window.h"
 #include "hover/rest.h"
@@ -343,6 +345,117 @@ TEST(TitleDwell, TheCalculatorsItemsComeBeforeTheHelpWindowBelowThem) {
     s.platform().state = WindowState::minimised;
     s.run_command("title close 1");
     EXPECT_EQ(s.lit_title_item(), DwellItem::help_close) << "under a minimised calculator, the help window's";
+}
+
+using Pixel = std::pair<int, int>;
+
+// The key's outline box: from its left stroke's top to its top stroke's right end.
+PixelRect outline_box(const Face& face, KeyCode code) {
+    const PixelRect left = face.control(face.key_labels(code)[0]).pixels();
+    const PixelRect top = face.control(face.key_labels(code)[1]).pixels();
+    return {left.left, left.top, top.right, left.bottom};
+}
+
+// The box's border pixels, clockwise from the top-left corner.
+std::vector<Pixel> clockwise_border(const PixelRect& b) {
+    std::vector<Pixel> path;
+    for (int x = b.left; x < b.right; ++x) path.push_back({x, b.top});
+    for (int y = b.top + 1; y < b.bottom; ++y) path.push_back({b.right - 1, y});
+    for (int x = b.right - 2; x >= b.left; --x) path.push_back({x, b.bottom - 1});
+    for (int y = b.bottom - 2; y > b.top; --y) path.push_back({b.left, y});
+    return path;
+}
+
+// What a painter shows: every visible control in face order, its back colour and then its
+// progress part in green over it.
+std::map<Pixel, Colour> painted(const Face& face) {
+    std::map<Pixel, Colour> canvas;
+    for (const Control& c : face.controls()) {
+        if (!c.visible) continue;
+        const PixelRect r = c.pixels(), g = c.progress_part;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x) canvas[{x, y}] = c.back;
+        for (int y = g.top; y < g.bottom; ++y)
+            for (int x = g.left; x < g.right; ++x) canvas[{x, y}] = highlight_green;
+    }
+    return canvas;
+}
+
+// The green part of the outline runs clockwise from the top-left corner over ticks/dwell of
+// the border, as a painter draws the strokes one over another; it stays within the strokes,
+// so the window's shape never changes, and the glyph stays lit.
+TEST(Progress, TheOutlineShowsTheDwellsShareClockwiseFromTheTopLeftCorner) {
+    for (KeyCode code : {KeyCode{7}, KeyCode{key_backspace}, KeyCode{key_multiply}}) {
+        for (const auto& [ticks, dwell] :
+             {std::pair{0, 16}, {1, 16}, {8, 16}, {15, 16}, {16, 16}, {1, 2}, {1, 3}, {199, 200}}) {
+            Face face;
+            face.set_key_colour(code, highlight_green);
+            face.show_progress(code, ticks, dwell);
+            const PixelRect box = outline_box(face, code);
+            const std::vector<Pixel> path = clockwise_border(box);
+            const std::size_t lit = path.size() * static_cast<std::size_t>(ticks) / static_cast<std::size_t>(dwell);
+            const std::set<Pixel> expected(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(lit));
+            const auto canvas = painted(face);
+            std::set<Pixel> green;
+            for (const Pixel& p : path) {
+                if (canvas.at(p) == highlight_green) green.insert(p);
+            }
+            EXPECT_EQ(green, expected) << code << ": " << ticks << " of " << dwell;
+            for (std::size_t i = 0; i < face.controls().size(); ++i) {
+                const Control& c = face.control(i);
+                const PixelRect g = c.progress_part;
+                if (g == PixelRect{}) continue;
+                const PixelRect r = c.pixels();
+                EXPECT_TRUE(g.left >= r.left && g.right <= r.right && g.top >= r.top && g.bottom <= r.bottom) << c.name;
+            }
+            EXPECT_EQ(face.lit_key(), code);
+            EXPECT_EQ(face.control(face.key_labels(code).back()).back, highlight_green);
+        }
+    }
+}
+
+TEST(Progress, EachTickRepaintsOnlyTheStrokesWhoseGreenPartGrew) {
+    Settings on;
+    on.progress = true;
+    ReplaySession s(on);
+    const auto& five = s.calculator().face().key_labels(5);
+    const std::vector<std::size_t> glyph(five.begin() + 4, five.end());
+    std::vector<std::size_t> glyph_and_top = glyph;
+    glyph_and_top.insert(glyph_and_top.begin(), five[1]);
+    s.move_to(key5_h, key5_v);
+    s.tick();
+    auto changed = s.calculator().changed_controls();
+    EXPECT_EQ(std::vector<std::size_t>(changed.begin(), changed.end()), glyph_and_top)
+        << "lit: the glyph, and the first pixels of the outline's top";
+    for (int tick = 2; tick <= 15; ++tick) {
+        s.tick();
+        changed = s.calculator().changed_controls();
+        ASSERT_FALSE(changed.empty()) << tick;
+        ASSERT_LE(changed.size(), 2u) << tick;
+        for (std::size_t i : changed) {
+            EXPECT_TRUE(std::find(five.begin(), five.begin() + 4, i) != five.begin() + 4) << tick;
+        }
+    }
+    EXPECT_EQ(s.outline_progress(), (std::pair{225, 240}));
+    s.tick();
+    EXPECT_EQ(s.calculator().display(), "5");
+    EXPECT_EQ(s.outline_progress(), (std::pair{0, 240})) << "fired: the count starts over";
+    s.calculator().changed_controls();
+    s.move_to(54, 100);  // between keys
+    s.tick();
+    changed = s.calculator().changed_controls();
+    EXPECT_EQ(std::vector<std::size_t>(changed.begin(), changed.end()), glyph) << "the glyph goes dark";
+    for (const Control& c : s.calculator().face().controls()) EXPECT_EQ(c.progress_part, PixelRect{}) << c.name;
+}
+
+TEST(Progress, WithoutItNoKeyShowsAnyAndTheWholeKeyIsLit) {
+    ReplaySession s;
+    s.move_to(key5_h, key5_v);
+    s.rest_for(10);
+    for (const Control& c : s.calculator().face().controls()) EXPECT_EQ(c.progress_part, PixelRect{}) << c.name;
+    for (std::size_t i : s.calculator().face().key_labels(5)) {
+        EXPECT_EQ(s.calculator().face().control(i).back, highlight_green);
+    }
 }
 
 }  // namespace
