@@ -1,6 +1,6 @@
 // The native `vitrino`: reads its settings (so that --help and a bad option need no display),
 // opens the X display, checks that the server can do what the calculator needs (input shapes,
-// XInput 2.2 raw key events), and hands over to the shell.
+// and XInput 2.2 raw key events unless typing is off), and hands over to the shell.
 #include <X11/Xlib.h>
 
 #include <cstdio>
@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const auto xinput = xinput22_opcode(display.get());
-    if (!xinput) {
+    if (!xinput && outcome.settings.typing) {
         std::fprintf(stderr,
                      "vitrino: the X server at \"%s\" lacks XInput 2.2, which typing into the calculator "
                      "while another window has the focus needs\n",
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     report_x_errors(display.get());
     end_on_signals();
     {
-        Shell shell(display.get(), *xinput, outcome.settings);
+        Shell shell(display.get(), xinput, outcome.settings);
         shell.run();
     }
     return 0;
