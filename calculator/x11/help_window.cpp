@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/help_window.h"
+#include "x11/push_button.h"
 #include "x11/wm_requests.h"
 #include "x11/word_wrap.h"
 
@@ -17,8 +18,6 @@ namespace vitrino::x11 {
 namespace {
 
 constexpr std::string_view caption = help_caption;
-
-constexpr Colour dialog_face = 0xF0F0F0, button_shadow = 0xA0A0A0, focus_mark = 0x808080;
 
 XRectangle box_of(const HelpControl& control) {
     const PixelRect r = control.pixels();
@@ -141,25 +140,9 @@ void HelpWindow::paint() {
     paint_button();
 }
 
-// A raised frame, the caption, and the dotted mark of the keyboard focus; green inside while
-// a dwell counts on it.
 void HelpWindow::paint_button() {
-    XftFont* font = font_.get();
-    const XftColor& ink = palette_[black];
-    const XRectangle b = box_of(help_close_button());
-    XSetForeground(display_, gc_.get(), palette_.pixel(close_lit_ ? highlight_green : dialog_face));
-    XFillRectangle(display_, window_.get(), gc_.get(), b.x, b.y, b.width, b.height);
-    XSetForeground(display_, gc_.get(), palette_.pixel(white));
-    XDrawLine(display_, window_.get(), gc_.get(), b.x, b.y, b.x + b.width - 1, b.y);
-    XDrawLine(display_, window_.get(), gc_.get(), b.x, b.y, b.x, b.y + b.height - 1);
-    XSetForeground(display_, gc_.get(), palette_.pixel(button_shadow));
-    XDrawLine(display_, window_.get(), gc_.get(), b.x + b.width - 1, b.y, b.x + b.width - 1, b.y + b.height - 1);
-    XDrawLine(display_, window_.get(), gc_.get(), b.x, b.y + b.height - 1, b.x + b.width - 1, b.y + b.height - 1);
-    XSetForeground(display_, gc_.get(), palette_.pixel(focus_mark));
-    XSetLineAttributes(display_, gc_.get(), 0, LineOnOffDash, CapButt, JoinMiter);
-    XDrawRectangle(display_, window_.get(), gc_.get(), b.x + 3, b.y + 3, b.width - 7u, b.height - 7u);
-    XSetLineAttributes(display_, gc_.get(), 0, LineSolid, CapButt, JoinMiter);
-    draw_text(display_, text_.get(), font, ink, b, help_close_button().text, TextAlign::centre);
+    draw_push_button(display_, window_.get(), gc_.get(), text_.get(), font_.get(), palette_,
+                     box_of(help_close_button()), help_close_button().text, close_lit_);
 }
 
 }  // namespace vitrino::x11
