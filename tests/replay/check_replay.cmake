@@ -1,6 +1,6 @@
 # Feeds one scenario to vitrino-replay and compares its output with the scenario's "#>" lines,
 # which stand under the command they belong to. A first line "# options: ..." gives the
-# replay's command line options. Usage:
+# replay's command line options, where @DIR@ stands for the scenario's folder. Usage:
 #   cmake -DREPLAY=<vitrino-replay> -DSCENARIO=<file.replay> -P check_replay.cmake
 cmake_minimum_required(VERSION 3.20)
 file(STRINGS "${SCENARIO}" lines)
@@ -8,7 +8,9 @@ set(expected "")
 set(options "")
 list(GET lines 0 first)
 if(first MATCHES "^# options: (.*)$")
-  separate_arguments(options UNIX_COMMAND "${CMAKE_MATCH_1}")
+  get_filename_component(dir "${SCENARIO}" DIRECTORY)
+  string(REPLACE "@DIR@" "${dir}" options "${CMAKE_MATCH_1}")
+  separate_arguments(options UNIX_COMMAND "${options}")
 endif()
 foreach(line IN LISTS lines)
   if(line MATCHES "^#> (.*)$")
