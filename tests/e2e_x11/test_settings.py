@@ -120,6 +120,13 @@ class BadOptionTest(unittest.TestCase):
         self.assertIn(b"--dwell: '0' is out of range; give seconds from 0.1 to 10", os.read(master, 4096))
         self.assertEqual(self.windows_of(process), [])
 
+    def test_with_neither_a_terminal_nor_a_display_it_just_exits_2(self):
+        env = {k: v for k, v in self.x.env.items() if k != "DISPLAY"}
+        done = subprocess.run([xsession.binary(), "--typing", "maybe"], env=env, capture_output=True, text=True,
+                              timeout=10)
+        self.assertEqual((done.returncode, done.stderr),
+                         (2, "vitrino: --typing: 'maybe' is not allowed; give on or off\n"))
+
     def test_without_a_terminal_the_message_shows_in_a_window_that_a_dwell_dismisses(self):
         self.x.move(0, 0)
         config = os.path.join(self.x.root, "bad.conf")
