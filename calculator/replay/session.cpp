@@ -149,9 +149,10 @@ void ReplaySession::move_to(double h, double v) {
 }
 
 void ReplaySession::tick() {
-    // Once the calculator has ended, nothing of it runs any more.
-    if (platform_.ending) return;
+    // Once a tick has ended the calculator ("X"), nothing of it runs any more.
+    if (ended_) return;
     calculator_.mousemotion();
+    ended_ = platform_.ending;
     lit_ = calculator_.face().lit_key();
     title_lit_ = lit_title_item();
 }

@@ -46,6 +46,7 @@ public:
 private:
     FakePlatform platform_;
     All_vitrino calculator_;
+    bool ended_ = false;
     KeyCode lit_ = no_key;
     DwellItem title_lit_ = DwellItem::none;
 };
