@@ -16,6 +16,23 @@ void BM_TickRestingOnAKey(benchmark::State& state) {
 }
 BENCHMARK(BM_TickRestingOnAKey);
 
+// The same with every setting that adds work to a tick: the tolerance's rest, the title
+// dwell's look for its items, the progress drawn on the outline, repeat off.
+void BM_TickRestingWithEverySetting(benchmark::State& state) {
+    Settings settings;
+    settings.tolerance_pixels = 5;
+    settings.repeat = false;
+    settings.title_dwell = true;
+    settings.progress = true;
+    ReplaySession session(settings);
+    session.move_to(25, 100);
+    for (auto _ : state) {
+        session.tick();
+        benchmark::DoNotOptimize(session.calculator().changed_controls().size());
+    }
+}
+BENCHMARK(BM_TickRestingWithEverySetting);
+
 // The pointer is away from the face: the common idle case.
 void BM_TickIdle(benchmark::State& state) {
     ReplaySession session;

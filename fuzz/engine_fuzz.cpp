@@ -1,7 +1,8 @@
 // Fuzzes the whole engine with random sequences of pointer positions (extremes included),
-// key presses and releases, Shift, Caps Lock and window moves. After every tick no key is
-// left chosen, the dwell counter is below the firing threshold (whatever fired was
-// consumed), at most one key is lit, and the display is never empty.
+// key presses and releases, Shift, Caps Lock and window moves, under settings that the first
+// byte chooses: 0 for the defaults, else the byte's bits and the next byte's dwell. After
+// every tick no key is left chosen, the dwell counter is below the firing threshold
+// (whatever fired was consumed), at most one key is lit, and the display is never empty.
 #include <cstdint>
 #include <cstdlib>
 
@@ -26,16 +27,29 @@ private:
 
 constexpr double extremes[] = {-2000000000, -32000, -1, 0, 0.5, 49.999, 50, 65536, 70000, 2000000000};
 
+vitrino::Settings settings_from(Bytes& in) {
+    vitrino::Settings settings;
+    const std::uint8_t bits = in.next();
+    if (bits == 0) return settings;
+    settings.repeat = (bits & 1) != 0;
+    settings.title_dwell = (bits & 2) != 0;
+    settings.progress = (bits & 4) != 0;
+    settings.typing = (bits & 8) != 0;
+    settings.tolerance_pixels = (bits >> 4) * 3;  // 0 to 45
+    settings.dwell_ticks = 2 + in.next() % 199;   // 2 to 200, as --dwell gives them
+    return settings;
+}
+
 void tick_and_check(ReplaySession& s) {
     s.tick();
     auto& c = s.calculator();
     const double counter = c.timebutton.number_or_zero();
     if (c.buttonpush.number_or_zero() != -1) std::abort();
-    if (counter < 0 || counter > 15) std::abort();
+    if (counter < 0 || counter >= c.settings().dwell_ticks) std::abort();
     if (c.display().empty()) std::abort();
     int lit = 0;
     for (vitrino::KeyCode code = 0; code < vitrino::key_count; ++code) {
-        lit += c.face().control(c.face().key_labels(code).front()).back == vitrino::highlight_green;
+        lit += c.face().control(c.face().key_labels(code).back()).back == vitrino::highlight_green;
     }
     if (lit > 1) std::abort();
 }
@@ -43,8 +57,8 @@ void tick_and_check(ReplaySession& s) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    ReplaySession s;
     Bytes in(data, size);
+    ReplaySession s(settings_from(in));
     while (!in.empty()) {
         switch (in.next() % 8) {
             case 0: {  // onto a key's centre

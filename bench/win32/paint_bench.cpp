@@ -35,6 +35,8 @@ public:
     void move_window(int, int) override {}
     void show_help() override {}
     void close_help() override {}
+    std::optional<ScreenPoint> help_client_origin() override { return std::nullopt; }
+    void light_help_close(bool) override {}
     void end_program() override {}
 };
 

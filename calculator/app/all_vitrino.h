@@ -15,13 +15,15 @@
 #include "face/face.h"
 #include "face/face_changes.h"
 #include "app/platform.h"
+#include "app/title_dwell.h"
+#include "hover/rest.h"
 #include "numbers/value.h"
 #include "settings/settings.h"
 
 namespace vitrino {
 
 // The pause before every polling pass. The dwell is counted in passes, so this sets how long
-// the pointer rests on a key before it fires: 16 passes, about 0.8 s.
+// the pointer rests on a key before it fires: 16 passes, about 0.8 s, unless set otherwise.
 inline constexpr std::chrono::milliseconds polling_pause{50};
 
 // How far the title-bar drag moves the window, in pixels.
@@ -124,20 +126,30 @@ public:
 
 private:
     void keep_on_top();
+    // The dwell threshold: a key fires in the tick in which its counter reaches the dwell's
+    // length, 16 ticks unless the settings give another (classically: above 15).
+    bool dwell_complete() const { return timebutton.number_or_zero() > settings_.dwell_ticks - 1; }
     void check_key(KeyCode code);
     void publish_pointer_offsets(ScreenPoint pointer);
     void run_action();
     void operator_key(const char* operation, bool clears_lastwasequal);
     void equals();
     void enter_digit_or_reset();
+    // Title dwell: which of its items lies under the pointer, and one tick of its count.
+    DwellItem dwell_item_at(ScreenPoint pointer);
+    void title_dwell_tick(ScreenPoint pointer);
 
     Platform& platform_;
     const Settings settings_;
     Face face_;
     FaceChanges changes_{face_};
-    std::optional<std::size_t> pressed_;  // the control under the left button when it went down
-    Value keyscan;                        // where the keyboard poll's scan stands
-    Value keystate;                       // the key state it read last
+    std::optional<std::size_t> pressed_;         // the control under the left button when it went down
+    Rest key_rest_{settings_.tolerance_pixels};  // the pointer's rest on a key, with a tolerance
+    KeyCode spent_key_ = no_key;  // with repeat off: the key that fired, while it stays under the pointer
+    TitleDwell title_dwell_{settings_.dwell_ticks, settings_.tolerance_pixels};
+    bool help_close_lit_ = false;  // as the platform was last told
+    Value keyscan;                 // where the keyboard poll's scan stands
+    Value keystate;                // the key state it read last
     bool ending_ = false;
 };
 

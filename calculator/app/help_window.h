@@ -37,4 +37,12 @@ inline constexpr std::array<HelpControl, 3> help_controls{{
     {"Label2", HelpControlKind::text_label, {120, 1920, 4455, 1455}, help_text_2},
 }};
 
+// The "close" button, the help window's one push button.
+constexpr const HelpControl& help_close_button() {
+    for (const HelpControl& control : help_controls) {
+        if (control.kind == HelpControlKind::push_button) return control;
+    }
+    return help_controls.front();
+}
+
 }  // namespace vitrino

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "app/geometry.h"
@@ -44,6 +45,12 @@ public:
     virtual void show_help() = 0;
     // Closes the help window, if open, and discards it.
     virtual void close_help() = 0;
+    // Where the help window's client area begins on the screen, while it is shown and not
+    // minimised; nothing otherwise. Its "close" button can be rested on there.
+    virtual std::optional<ScreenPoint> help_client_origin() = 0;
+    // Lights the help window's "close" button green while a dwell counts on it, or puts it
+    // back; given only when that changes.
+    virtual void light_help_close(bool on) = 0;
     // Ends the program at once: no further event is dispatched, and yield reports false.
     virtual void end_program() = 0;
 };

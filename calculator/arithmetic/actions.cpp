@@ -11,8 +11,6 @@
 namespace vitrino {
 namespace {
 
-bool fired(const Value& timebutton) { return timebutton.number_or_zero() > 15; }
-
 // The operand pair of equals, when both convert.
 std::optional<double> compute(std::string_view operation, const Value& first, const std::string& display) {
     const auto a = first.number();
@@ -80,7 +78,7 @@ void All_vitrino::enter_digit_or_reset() {
 }
 
 void All_vitrino::run_action() {
-    if (!fired(timebutton)) return;
+    if (!dwell_complete()) return;
     const auto code = static_cast<KeyCode>(buttonpush.number_or_zero());
     switch (code) {
         case key_add: operator_key("add", false); break;
@@ -121,7 +119,7 @@ void All_vitrino::run_action() {
         default: break;
     }
     // Digits and backspace: the only keys whose action leaves the counter past the threshold.
-    if (fired(timebutton)) enter_digit_or_reset();
+    if (dwell_complete()) enter_digit_or_reset();
 }
 
 }  // namespace vitrino

@@ -2,6 +2,7 @@
 // every key its four outline strokes and its glyph strokes or caption label.
 #include "face/face.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "face/glyphs.h"
@@ -39,17 +40,18 @@ std::vector<Control> fixed_controls() {
     std::vector<Control> list;
     auto add = [&](std::string_view name, ControlKind kind, ControlRole role, TwipsRect place, Colour back, Colour text,
                    std::string caption, FontRole font, bool visible = true) {
-        list.push_back({std::string(name), kind, role, place, back, text, std::move(caption), visible, font});
+        list.push_back({std::string(name), kind, role, place, back, text, std::move(caption), visible, font, {}});
     };
     using enum ControlKind;
     using enum ControlRole;
     // Later controls lie above earlier ones: "?" over the title's first column, the picture
     // over its last 17 px.
-    add("Label81", label, title, {720, 240, 3615, 255}, title_blue, black,
+    add("Label81", label, title, {720, 240, 3615, 255}, title_item_colour(title), black,
         "Allvitrino calculator" + std::string(51, ' '), FontRole::standard);
-    add("Label83", label, help, {480, 240, 255, 255}, title_blue, black, "?", FontRole::standard);
-    add("Picture1", picture, minimise, {4080, 240, 255, 255}, title_blue, black, "", FontRole::standard);
-    add("Label82", label, close, {4320, 240, 255, 255}, close_red, black, "X", FontRole::close);
+    add("Label83", label, help, {480, 240, 255, 255}, title_item_colour(help), black, "?", FontRole::standard);
+    add("Picture1", picture, minimise, {4080, 240, 255, 255}, title_item_colour(minimise), black, "",
+        FontRole::standard);
+    add("Label82", label, close, {4320, 240, 255, 255}, title_item_colour(close), black, "X", FontRole::close);
     add("Text1", text_box, display, {480, 480, 4095, 615}, white, black, "0", FontRole::display);
     add("Labelx", label, pointer_offset, {5040, 360, 855, 255}, white, black, "0", FontRole::standard, false);
     add("Labely", label, pointer_offset, {5040, 720, 855, 255}, white, black, "0", FontRole::standard, false);
@@ -124,10 +126,50 @@ void Face::set_all_keys(Colour colour) {
 }
 
 KeyCode Face::lit_key() const {
+    // The glyph, not the outline, which shows the dwell's progress instead where that is on.
     for (KeyCode code = 0; code < key_count; ++code) {
-        if (controls_[key_labels(code).front()].back == highlight_green) return code;
+        if (controls_[key_labels(code).back()].back == highlight_green) return code;
     }
     return no_key;
+}
+
+// The outline is walked as one path of its border pixels: along the top from the top-left
+// corner, down the right side, back along the bottom, and up the left side. Each stroke shows
+// green the pixels of the path before the lit length. The strokes overlap at the corners,
+// where the later one in face order (top, right, bottom, bottom) is drawn last and has the
+// corner at the same place of the path; the left stroke's top pixel, the path's end, lies
+// under the top stroke.
+void Face::show_progress(KeyCode code, int ticks, int dwell_ticks) {
+    const auto& labels = key_labels(code);
+    Control& left = controls_[labels[0]];
+    Control& top = controls_[labels[1]];
+    Control& right = controls_[labels[2]];
+    Control& bottom = controls_[labels[3]];
+    const PixelRect box{left.pixels().left, left.pixels().top, top.pixels().right, left.pixels().bottom};
+    const int w = box.right - box.left, h = box.bottom - box.top;
+    const int path = 2 * (w - 1) + 2 * (h - 1);
+    const int lit = dwell_ticks > 0 ? std::clamp(path * ticks / dwell_ticks, 0, path) : 0;
+    // How many pixels of a stroke of n pixels, whose first lies at `start` on the path, are lit.
+    const auto along = [lit](int start, int n) { return std::clamp(lit - start, 0, n); };
+    const auto part = [](int k, PixelRect r) { return k > 0 ? r : PixelRect{}; };
+
+    const int k_top = along(0, w), k_right = along(w - 1, h), k_bottom = along(w - 1 + h - 1, w),
+              k_left = along(2 * (w - 1) + h - 1, h);
+    top.progress_part = part(k_top, {box.left, box.top, box.left + k_top, box.top + 1});
+    right.progress_part = part(k_right, {box.right - 1, box.top, box.right, box.top + k_right});
+    bottom.progress_part = part(k_bottom, {box.right - k_bottom, box.bottom - 1, box.right, box.bottom});
+    left.progress_part = part(k_left, {box.left, box.bottom - k_left, box.left + 1, box.bottom});
+    for (Control* stroke : {&left, &top, &right, &bottom}) stroke->back = black;
+}
+
+void Face::clear_progress() {
+    for (const auto& labels : key_labels_) {
+        for (std::size_t i = 0; i < 4; ++i) controls_[labels[i]].progress_part = {};
+    }
+}
+
+void Face::light_title_item(ControlRole role, bool lit) {
+    controls_[index_of(role)].back = lit ? highlight_green : title_item_colour(role);
 }
 
 Colour minimise_picture_pixel(int x, int y) {

@@ -69,6 +69,9 @@ constexpr FontSpec font_spec(FontRole role) {
     return {11, false};
 }
 
+// The back colour of a title-bar item: light red for "X", light blue for the others.
+constexpr Colour title_item_colour(ControlRole role) { return role == ControlRole::close ? close_red : title_blue; }
+
 enum class TextAlign { left, centre };
 
 struct Control {
@@ -81,6 +84,9 @@ struct Control {
     std::string caption;  // a label's caption or the text box's text
     bool visible = true;
     FontRole font = FontRole::standard;
+    // A part of a key's outline stroke drawn green over its back colour, in client pixels:
+    // how far the key's dwell has run. Empty but while a dwell shows its progress.
+    PixelRect progress_part;
 
     PixelRect pixels() const { return to_pixels(place); }
 };
@@ -107,14 +113,23 @@ public:
     // earlier ones, as the window system stacks them.
     std::optional<std::size_t> control_at(ClientPoint at) const;
 
-    // The labels that draw a key: outline strokes, then glyph strokes or its caption label.
+    // The labels that draw a key: outline strokes (left, top, right, bottom), then glyph
+    // strokes or its caption label.
     const std::vector<std::size_t>& key_labels(KeyCode code) const {
         return key_labels_[static_cast<std::size_t>(code)];
     }
     void set_key_colour(KeyCode code, Colour colour);
     void set_all_keys(Colour colour);
-    // The key whose labels are green, or no_key.
+    // The key whose glyph or caption label is green, or no_key.
     KeyCode lit_key() const;
+    // Shows how far a key's dwell has run on its outline: the outline strokes go black, and a
+    // part of them green that grows clockwise from the top-left corner with the ticks counted,
+    // all of the outline at dwell_ticks. The glyph keeps its colour.
+    void show_progress(KeyCode code, int ticks, int dwell_ticks);
+    // Takes every key's progress off its outline.
+    void clear_progress();
+    // Lights a title-bar item green while a dwell counts on it, or gives it its own colour back.
+    void light_title_item(ControlRole role, bool lit);
 
     const std::string& display() const { return controls_[text1_].caption; }
     void set_display(std::string text) { controls_[text1_].caption = std::move(text); }

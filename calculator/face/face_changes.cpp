@@ -6,7 +6,7 @@ namespace vitrino {
 FaceChanges::FaceChanges(const Face& face) {
     looks_.reserve(face.controls().size());
     for (const Control& control : face.controls())
-        looks_.push_back({control.back, control.text_colour, control.caption});
+        looks_.push_back({control.back, control.text_colour, control.caption, control.progress_part});
     changed_.reserve(face.controls().size());
 }
 
@@ -17,12 +17,14 @@ std::span<const std::size_t> FaceChanges::since_last_call(const Face& face) {
         const Control& control = controls[i];
         if (!control.visible) continue;
         Look& seen = looks_[i];
-        if (seen.back == control.back && seen.text_colour == control.text_colour && seen.caption == control.caption) {
+        if (seen.back == control.back && seen.text_colour == control.text_colour &&
+            seen.progress_part == control.progress_part && seen.caption == control.caption) {
             continue;
         }
         seen.back = control.back;
         seen.text_colour = control.text_colour;
         seen.caption = control.caption;
+        seen.progress_part = control.progress_part;
         changed_.push_back(i);
     }
     return changed_;

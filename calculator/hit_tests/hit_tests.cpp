@@ -18,7 +18,10 @@ void All_vitrino::publish_pointer_offsets(ScreenPoint pointer) {
     face_.set_labely(number_to_text(h));
 }
 
-void All_vitrino::all_labels_black() { face_.set_all_keys(black); }
+void All_vitrino::all_labels_black() {
+    face_.set_all_keys(black);
+    if (settings_.progress) face_.clear_progress();
+}
 
 void All_vitrino::check_key(KeyCode code) {
     button_test = std::int16_t{0};

@@ -1,5 +1,6 @@
-// The hover tick. A key fires when the pointer has rested on it for 16 ticks, the arrival
-// tick counting as the first; a typed key presets the counter so that it fires at once.
+// The hover tick. A key fires when the pointer has rested on it for the dwell, 16 ticks unless
+// the settings give another length, the arrival tick counting as the first; a typed key
+// presets the counter so that it fires at once.
 #include "app/all_vitrino.h"
 
 namespace vitrino {
@@ -39,10 +40,10 @@ void All_vitrino::mousemotion() {
     const ScreenPoint pointer = platform_.cursor_position();
     buttonpush = std::int16_t{-1};
     publish_pointer_offsets(pointer);
-    // Any movement, even of one pixel inside the same key, restarts the dwell.
-    if (pointer.x != memmousex.number_or_zero() || pointer.y != memmousey.number_or_zero()) {
-        timebutton = std::int16_t{0};
-    }
+    // Without a tolerance, any movement, even of one pixel inside the same key, restarts the
+    // dwell.
+    const bool moved = pointer.x != memmousex.number_or_zero() || pointer.y != memmousey.number_or_zero();
+    if (settings_.tolerance_pixels == 0 && moved) timebutton = std::int16_t{0};
     all_labels_black();
     memmousex = pointer.x;
     memmousey = pointer.y;
@@ -56,18 +57,35 @@ void All_vitrino::mousemotion() {
             if (button_test.number_or_zero() == 1) buttonpush = test.code;
         }
     }
+    const auto hovered = static_cast<KeyCode>(buttonpush.number_or_zero());
+    // With a tolerance, the dwell restarts once the pointer has gone further than that from
+    // where it came to rest, or onto another key, however short the way.
+    if (settings_.tolerance_pixels > 0 && !key_rest_.goes_on(pointer, hovered)) timebutton = std::int16_t{0};
+
+    // With repeat off, a key that fired under the pointer is spent until the pointer leaves it.
+    if (hovered != spent_key_) spent_key_ = no_key;
 
     keytest();
     // The keyboard poll ends with a yield, in which "X" may have ended the program.
     if (ending_) return;
+    // Between ticks the counter stays below the threshold: only a typed key's preset is past it.
+    const bool typed = dwell_complete();
 
     if (buttonpush.number_or_zero() > -1) {
         timebutton = static_cast<std::int16_t>(timebutton.number_or_zero() + 1);
     } else {
         timebutton = std::int16_t{0};
     }
+    if (!settings_.repeat && !typed && hovered == spent_key_) timebutton = std::int16_t{0};
+    const bool firing = dwell_complete();
     run_action();
+    if (!settings_.repeat && firing && !typed) spent_key_ = hovered;
+    if (settings_.progress && hovered != no_key) {
+        face_.show_progress(hovered, static_cast<int>(timebutton.number_or_zero()), settings_.dwell_ticks);
+    }
     buttonpush = std::int16_t{-1};
+
+    if (settings_.title_dwell) title_dwell_tick(pointer);
 }
 
 }  // namespace vitrino

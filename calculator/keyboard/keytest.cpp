@@ -22,6 +22,12 @@ char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - '
 }  // namespace
 
 void All_vitrino::keytest() {
+    // With typing off the keyboard is not read at all; the tick still yields here.
+    if (!settings_.typing) {
+        ending_ = !platform_.yield();
+        return;
+    }
+
     std::string text;
     // Reads one key into keystate; the first key found just pressed ends the scans, so the
     // keys after it keep their pressed bit for the next tick.
@@ -59,7 +65,7 @@ void All_vitrino::keytest() {
     if (scan()) {
         if (const auto code = key_for_text(text)) {
             buttonpush = *code;
-            timebutton = std::int16_t{16};
+            timebutton = static_cast<std::int16_t>(settings_.dwell_ticks);
         }
     }
     ending_ = !platform_.yield();

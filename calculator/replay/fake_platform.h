@@ -25,6 +25,10 @@ public:
     WindowState state = WindowState::normal;
     bool topmost = false;
     bool help_open = false;
+    // Where the help window's client area lies while it is open: right of the calculator.
+    ScreenPoint help_origin{500, 100};
+    bool help_minimised = false;
+    bool help_close_lit = false;
     // The window commands in the order the engine gave them, as "show", "region",
     // "topmost on", "state minimised", "move 30 -5", "help", "close help", "end".
     std::vector<std::string> commands;
@@ -75,6 +79,11 @@ public:
         help_open = false;
         commands.push_back("close help");
     }
+    std::optional<ScreenPoint> help_client_origin() override {
+        if (!help_open || help_minimised) return std::nullopt;
+        return help_origin;
+    }
+    void light_help_close(bool on) override { help_close_lit = on; }
     void end_program() override {
         ending = true;
         commands.push_back("end");

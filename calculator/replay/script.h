@@ -6,9 +6,17 @@
 //   hover CODE TICKS   rest on the centre of key CODE's hover rectangle for TICKS ticks
 //   point H V TICKS    rest at pointer offsets (H, V), which may be negative or fractional
 //   caps on|off        the Caps Lock toggle
+//   title ITEM TICKS   rest on the middle of a title-bar item: help ("?"), minimise or close ("X")
+//   help-close TICKS   rest on the middle of the help window's "close" button
 //
-// Output per command: "display=TEXT lit=CODE". Blank lines and lines starting with # are
-// skipped. An unknown command or a malformed number stops the replay with status 2.
+// Output per command: "display=TEXT lit=CODE"; with progress on, followed by
+// " progress=GREEN/ALL": how many pixels of the lit key's outline show its dwell's progress,
+// of how many (or " progress=none" with no key lit); with title dwell on, followed by
+// " title=ITEM window=STATE help=open|closed": the item lit by its dwell (help, close,
+// help-close or none), the calculator's window (normal, minimised, or ended once "X" has
+// fired, after which nothing runs) and whether the help window is open. Blank lines and lines
+// starting with # are skipped. An unknown command or a malformed number stops the replay with
+// status 2.
 #pragma once
 
 #include <iosfwd>

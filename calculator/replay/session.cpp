@@ -3,8 +3,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <set>
 #include <vector>
 
+#include "app/help_window.h"
 #include "keyboard/keymap.h"
 #include "replay/us_layout.h"
 #include "numbers/number_text.h"
@@ -46,6 +48,23 @@ long long ticks(std::string_view word) {
     return count;
 }
 
+ControlRole title_item(std::string_view word) {
+    if (word == "help") return ControlRole::help;
+    if (word == "minimise") return ControlRole::minimise;
+    if (word == "close") return ControlRole::close;
+    throw ReplayError("no title item is called '" + std::string(word) + "'; give help, minimise or close");
+}
+
+const char* name_of(DwellItem item) {
+    switch (item) {
+        case DwellItem::help: return "help";
+        case DwellItem::close: return "close";
+        case DwellItem::help_close: return "help-close";
+        case DwellItem::none: break;
+    }
+    return "none";
+}
+
 double offset(std::string_view word) {
     const auto value = text_to_number(word);
     if (!value) throw ReplayError("malformed number '" + std::string(word) + "'");
@@ -80,6 +99,20 @@ void ReplaySession::run_command(std::string_view line) {
         const long long count = ticks(args[2]);
         move_to(h, v);
         rest_for(count);
+    } else if (command == "title") {
+        const auto args = words(rest, 2);
+        const auto role = title_item(args[0]);
+        const long long count = ticks(args[1]);
+        // The middle of the item, as pointer offsets.
+        const PixelRect r = calculator_.face().control(calculator_.face().index_of(role)).pixels();
+        move_to((r.left + r.right) / 2 - pointer_origin.x, (r.top + r.bottom) / 2 - pointer_origin.y);
+        rest_for(count);
+    } else if (command == "help-close") {
+        const long long count = ticks(words(rest, 1)[0]);
+        const PixelRect r = help_close_button().pixels();
+        platform_.pointer = {platform_.help_origin.x + (r.left + r.right) / 2,
+                             platform_.help_origin.y + (r.top + r.bottom) / 2};
+        rest_for(count);
     } else if (command == "caps") {
         if (rest != "on" && rest != "off") throw ReplayError("caps takes on or off, not '" + std::string(rest) + "'");
         platform_.caps_lock = rest == "on";
@@ -89,7 +122,18 @@ void ReplaySession::run_command(std::string_view line) {
 }
 
 std::string ReplaySession::status() const {
-    return "display=" + calculator_.display() + " lit=" + std::to_string(lit_);
+    std::string text = "display=" + calculator_.display() + " lit=" + std::to_string(lit_);
+    if (calculator_.settings().progress) {
+        const auto [lit, all] = outline_progress();
+        text += all == 0 ? " progress=none" : " progress=" + std::to_string(lit) + "/" + std::to_string(all);
+    }
+    if (calculator_.settings().title_dwell) {
+        static constexpr const char* states[] = {"normal", "minimised", "maximised"};
+        text += std::string(" title=") + name_of(title_lit_) +
+                " window=" + (platform_.ending ? "ended" : states[static_cast<int>(platform_.state)]) +
+                " help=" + (platform_.help_open ? "open" : "closed");
+    }
+    return text;
 }
 
 // The pointer stands on whole screen pixels; a fractional offset comes from a window whose
@@ -105,8 +149,35 @@ void ReplaySession::move_to(double h, double v) {
 }
 
 void ReplaySession::tick() {
+    // Once a tick has ended the calculator ("X"), nothing of it runs any more.
+    if (ended_) return;
     calculator_.mousemotion();
+    ended_ = platform_.ending;
     lit_ = calculator_.face().lit_key();
+    title_lit_ = lit_title_item();
+}
+
+std::pair<int, int> ReplaySession::outline_progress() const {
+    if (lit_ == no_key) return {0, 0};
+    const Face& face = calculator_.face();
+    const auto& labels = face.key_labels(lit_);
+    std::set<std::pair<int, int>> outline, green;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Control& stroke = face.control(labels[i]);
+        const PixelRect r = stroke.pixels(), g = stroke.progress_part;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x) outline.insert({x, y});
+        for (int y = g.top; y < g.bottom; ++y)
+            for (int x = g.left; x < g.right; ++x) green.insert({x, y});
+    }
+    return {static_cast<int>(green.size()), static_cast<int>(outline.size())};
+}
+
+DwellItem ReplaySession::lit_title_item() const {
+    const Face& face = calculator_.face();
+    if (face.control(face.index_of(ControlRole::help)).back == highlight_green) return DwellItem::help;
+    if (face.control(face.index_of(ControlRole::close)).back == highlight_green) return DwellItem::close;
+    return platform_.help_close_lit ? DwellItem::help_close : DwellItem::none;
 }
 
 void ReplaySession::rest_for(long long count) {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "replay/fake_platform.h"
 #include "app/all_vitrino.h"
@@ -35,11 +36,19 @@ public:
     All_vitrino& calculator() { return calculator_; }
     FakePlatform& platform() { return platform_; }
     KeyCode lit() const { return lit_; }
+    // The title-bar item or help button lit green by title dwell, as the face and the help
+    // window show it.
+    DwellItem lit_title_item() const;
+    // With progress on: how many pixels of the lit key's outline are green, and how many it
+    // has; 0 and 0 with no key lit.
+    std::pair<int, int> outline_progress() const;
 
 private:
     FakePlatform platform_;
     All_vitrino calculator_;
+    bool ended_ = false;
     KeyCode lit_ = no_key;
+    DwellItem title_lit_ = DwellItem::none;
 };
 
 }  // namespace vitrino

@@ -7,13 +7,13 @@
 namespace vitrino {
 
 SettingsOutcome load_settings(std::string_view program, std::span<const std::string> args, DefaultFile default_file,
-                              const EnvironmentLookup& environment) {
+                              const EnvironmentLookup& environment, const UsageInput& input) {
     using Next = SettingsOutcome::Next;
     const auto fail = [](const std::string& error) { return SettingsOutcome{Next::fail, {}, error + "\n"}; };
 
     Settings asked;
     if (auto error = apply_command_line(program, args, asked)) return fail(*error);
-    if (asked.help) return {Next::print_and_exit, {}, usage_text(program, default_file)};
+    if (asked.help) return {Next::print_and_exit, {}, usage_text(program, default_file, input)};
     if (asked.version) return {Next::print_and_exit, {}, version_text(program)};
 
     Settings settings;

@@ -9,6 +9,7 @@
 
 #include "settings/settings.h"
 #include "settings/settings_file.h"
+#include "settings/usage.h"
 
 namespace vitrino {
 
@@ -29,7 +30,8 @@ struct SettingsOutcome {
 // are the arguments after its name. Errors on the command line come first, then --help and
 // --version (help wins over version), then the file: the one given with --config, which must
 // exist, or else the default file, which may be missing.
+// `input` is handed to --help (usage.h).
 SettingsOutcome load_settings(std::string_view program, std::span<const std::string> args, DefaultFile default_file,
-                              const EnvironmentLookup& environment);
+                              const EnvironmentLookup& environment, const UsageInput& input = {});
 
 }  // namespace vitrino

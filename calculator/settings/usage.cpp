@@ -28,12 +28,16 @@ std::string_view file_location(DefaultFile default_file) {
 
 }  // namespace
 
-std::string usage_text(std::string_view program, DefaultFile default_file) {
+std::string usage_text(std::string_view program, DefaultFile default_file, const UsageInput& input) {
     std::size_t width = 0;
     for (const Option& option : options()) width = std::max(width, synopsis(option).size());
     const std::string indent(2 + width + 2, ' ');
 
-    std::string text = "Usage: " + std::string(program) + " [OPTION]...\n\n";
+    std::string text = "Usage: " + std::string(program) + " [OPTION]...";
+    if (!input.operand.empty()) text += " " + std::string(input.operand);
+    text += "\n";
+    text += input.description;
+    text += "\n";
     for (const Option& option : options()) {
         const std::string left = synopsis(option);
         text += "  " + left + std::string(width + 2 - left.size(), ' ') + std::string(option.meaning) + "\n";

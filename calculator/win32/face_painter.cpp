@@ -83,6 +83,7 @@ void FacePainter::paint(HDC target, const RECT& dirty, const Face& face) {
 void FacePainter::draw_control(HDC dc, const Control& control) {
     RECT rect = to_rect(control.pixels());
     fill(dc, rect, control.back);
+    if (!(control.progress_part == PixelRect{})) fill(dc, to_rect(control.progress_part), highlight_green);
     if (control.kind == ControlKind::picture) {
         BitBlt(dc, rect.left, rect.top, minimise_picture_size, minimise_picture_size, picture_dc_.get(), 0, 0, SRCCOPY);
         return;

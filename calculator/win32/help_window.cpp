@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/help_window.h"
+#include "winapi/gdi.h"
 #include "winapi/text.h"
 
 namespace vitrino::win32 {
@@ -13,15 +14,19 @@ namespace {
 constexpr wchar_t class_name[] = L"VitrinoHelp";
 constexpr int command1_id = 1;
 
-// The system's controls for each kind: a static control with SS_LEFT wraps at blanks.
+// The system's controls for each kind: a static control with SS_LEFT wraps at blanks. Where
+// title dwell may light "close" green, the button draws through us (owner drawn), and is still
+// a real button: it takes the focus, Tab reaches it, and Enter and Space press it.
 struct ChildClass {
     const wchar_t* window_class;
     DWORD style;
     int id;
 };
-ChildClass child_class(HelpControlKind kind) {
+ChildClass child_class(HelpControlKind kind, bool lit_by_dwell) {
     switch (kind) {
-        case HelpControlKind::push_button: return {L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, command1_id};
+        case HelpControlKind::push_button:
+            return {L"BUTTON", static_cast<DWORD>(WS_TABSTOP | (lit_by_dwell ? BS_OWNERDRAW : BS_PUSHBUTTON)),
+                    command1_id};
         case HelpControlKind::text_label: break;
     }
     return {L"STATIC", SS_LEFT | SS_NOPREFIX, 0};
@@ -70,7 +75,7 @@ void HelpWindow::create() {
     const auto dialog_font = reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT));
     // Created in tab order, which is the order of creation.
     for (const HelpControl& child : help_controls) {
-        const ChildClass kind = child_class(child.kind);
+        const ChildClass kind = child_class(child.kind, engine_.settings().title_dwell);
         const std::wstring text = winapi::to_wide(child.text);
         const PixelRect r = child.pixels();
         HWND control = CreateWindowExW(0, kind.window_class, text.c_str(), WS_CHILD | WS_VISIBLE | kind.style, r.left,
@@ -80,6 +85,45 @@ void HelpWindow::create() {
         if (kind.id == command1_id) command1_ = control;
     }
     platform_.set_dialog(window);
+}
+
+std::optional<ScreenPoint> HelpWindow::client_origin() const {
+    if (!window_ || !IsWindowVisible(window_.get()) || IsIconic(window_.get())) return std::nullopt;
+    POINT origin{0, 0};
+    ClientToScreen(window_.get(), &origin);
+    return ScreenPoint{origin.x, origin.y};
+}
+
+void HelpWindow::light_close(bool on) {
+    close_lit_ = on;
+    if (command1_) InvalidateRect(command1_, nullptr, FALSE);
+}
+
+// A push button's raised frame, green inside while a dwell counts on it, the caption, and the
+// dotted mark of the keyboard focus.
+void HelpWindow::draw_close(const DRAWITEMSTRUCT& item) const {
+    HDC dc = item.hDC;
+    RECT frame = item.rcItem;
+    const bool pushed = (item.itemState & ODS_SELECTED) != 0;
+    DrawFrameControl(dc, &frame, DFC_BUTTON, DFCS_BUTTONPUSH | (pushed ? DFCS_PUSHED : 0));
+    RECT inside = item.rcItem;
+    InflateRect(&inside, -2, -2);
+    if (close_lit_) {
+        SetDCBrushColor(dc, highlight_green);
+        FillRect(dc, &inside, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+    }
+    if (pushed) OffsetRect(&inside, 1, 1);
+    const winapi::Selection font(dc, GetStockObject(DEFAULT_GUI_FONT));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+    const std::wstring caption = winapi::to_wide(help_close_button().text);
+    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &inside,
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    if (item.itemState & ODS_FOCUS) {
+        RECT focus = item.rcItem;
+        InflateRect(&focus, -4, -4);
+        DrawFocusRect(dc, &focus);
+    }
 }
 
 LRESULT HelpWindow::handle_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -92,6 +136,12 @@ LRESULT HelpWindow::handle_message(HWND window, UINT message, WPARAM wparam, LPA
         case WM_COMMAND:
             if (LOWORD(wparam) == command1_id && HIWORD(wparam) == BN_CLICKED) engine_.close_help();
             return 0;
+        case WM_DRAWITEM: {
+            const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
+            if (item.CtlID != command1_id) break;
+            draw_close(item);
+            return TRUE;
+        }
         case WM_NCDESTROY:
             // Closed by "close" or by its own close box: the next "?" creates it afresh.
             window_.forget();

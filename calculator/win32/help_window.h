@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <optional>
+
 #include "app/all_vitrino.h"
 #include "win32/win32_platform.h"
 #include "winapi/window.h"
@@ -23,16 +25,22 @@ public:
     // Destroys the window, if open.
     void close() { window_.destroy(); }
     HWND handle() const { return window_.get(); }
+    // Where its client area begins on the screen, while it is shown and not minimised.
+    std::optional<ScreenPoint> client_origin() const;
+    // Lights "close" green while a dwell counts on it, or puts it back.
+    void light_close(bool on);
 
 private:
     friend LRESULT CALLBACK winapi::window_proc<HelpWindow>(HWND, UINT, WPARAM, LPARAM);
     LRESULT handle_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
     void create();
+    void draw_close(const DRAWITEMSTRUCT& item) const;
 
     HINSTANCE instance_;
     Win32Platform& platform_;
     All_vitrino& engine_;
     HWND command1_ = nullptr;  // a child: it goes with the window
+    bool close_lit_ = false;
     winapi::OwnedWindow window_;
 };
 

@@ -86,4 +86,8 @@ void Win32Platform::show_help() { help_->show(); }
 
 void Win32Platform::close_help() { help_->close(); }
 
+std::optional<ScreenPoint> Win32Platform::help_client_origin() { return help_->client_origin(); }
+
+void Win32Platform::light_help_close(bool on) { help_->light_close(on); }
+
 }  // namespace vitrino::win32

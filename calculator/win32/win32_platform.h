@@ -38,6 +38,8 @@ public:
     void move_window(int dx, int dy) override;
     void show_help() override;
     void close_help() override;
+    std::optional<ScreenPoint> help_client_origin() override;
+    void light_help_close(bool on) override;
     // From here on yield dispatches nothing and reports false, so the tick in progress
     // stops and the polling loop unwinds.
     void end_program() override { ending_ = true; }

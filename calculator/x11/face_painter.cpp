@@ -76,6 +76,11 @@ void FacePainter::draw(const Control& control) {
     const XRectangle box = box_of(control);
     XSetForeground(display_, gc_.get(), palette_.pixel(control.back));
     XFillRectangle(display_, buffer_.get(), gc_.get(), box.x, box.y, box.width, box.height);
+    if (const PixelRect& part = control.progress_part; part.right > part.left) {
+        XSetForeground(display_, gc_.get(), palette_.pixel(highlight_green));
+        XFillRectangle(display_, buffer_.get(), gc_.get(), part.left + client_x_, part.top + client_y_,
+                       static_cast<unsigned>(part.right - part.left), static_cast<unsigned>(part.bottom - part.top));
+    }
     switch (control.kind) {
         case ControlKind::picture: draw_minimise_picture(box); break;
         case ControlKind::text_box:

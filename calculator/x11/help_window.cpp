@@ -5,12 +5,12 @@
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
-#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/help_window.h"
+#include "x11/push_button.h"
 #include "x11/wm_requests.h"
 #include "x11/word_wrap.h"
 
@@ -19,18 +19,10 @@ namespace {
 
 constexpr std::string_view caption = help_caption;
 
-constexpr Colour dialog_face = 0xF0F0F0, button_shadow = 0xA0A0A0, focus_mark = 0x808080;
-
 XRectangle box_of(const HelpControl& control) {
     const PixelRect r = control.pixels();
     return {static_cast<short>(r.left), static_cast<short>(r.top), static_cast<unsigned short>(r.right - r.left),
             static_cast<unsigned short>(r.bottom - r.top)};
-}
-
-// The one push button, "close".
-const HelpControl& command1() {
-    return *std::find_if(help_controls.begin(), help_controls.end(),
-                         [](const HelpControl& c) { return c.kind == HelpControlKind::push_button; });
 }
 
 std::vector<std::string> lines_of(Display* display, XftFont* font, std::string_view text, int line_width) {
@@ -85,6 +77,11 @@ HelpWindow::HelpWindow(Display* display, const Atoms& atoms, Palette& palette)
     XMapRaised(display, window_.get());
 }
 
+void HelpWindow::light_close(bool on) {
+    close_lit_ = on;
+    paint_button();
+}
+
 void HelpWindow::bring_forward() {
     XMapRaised(display_, window_.get());
     ask_to_activate(display_, atoms_, window_.get());
@@ -96,12 +93,13 @@ HelpWindow::Outcome HelpWindow::handle(const XEvent& event) {
             if (event.xexpose.count == 0) paint();
             break;
         case ButtonPress:
-            button_held_ =
-                event.xbutton.button == Button1 && command1().pixels().contains(event.xbutton.x, event.xbutton.y);
+            button_held_ = event.xbutton.button == Button1 &&
+                           help_close_button().pixels().contains(event.xbutton.x, event.xbutton.y);
             break;
         case ButtonRelease:
             if (event.xbutton.button != Button1) break;
-            if (std::exchange(button_held_, false) && command1().pixels().contains(event.xbutton.x, event.xbutton.y)) {
+            if (std::exchange(button_held_, false) &&
+                help_close_button().pixels().contains(event.xbutton.x, event.xbutton.y)) {
                 return Outcome::close_button;
             }
             break;
@@ -139,20 +137,12 @@ void HelpWindow::paint() {
             y += font->height;
         }
     }
+    paint_button();
+}
 
-    // The button: a raised frame, the caption, and the dotted mark of the keyboard focus.
-    const XRectangle b = box_of(command1());
-    XSetForeground(display_, gc_.get(), palette_.pixel(white));
-    XDrawLine(display_, window_.get(), gc_.get(), b.x, b.y, b.x + b.width - 1, b.y);
-    XDrawLine(display_, window_.get(), gc_.get(), b.x, b.y, b.x, b.y + b.height - 1);
-    XSetForeground(display_, gc_.get(), palette_.pixel(button_shadow));
-    XDrawLine(display_, window_.get(), gc_.get(), b.x + b.width - 1, b.y, b.x + b.width - 1, b.y + b.height - 1);
-    XDrawLine(display_, window_.get(), gc_.get(), b.x, b.y + b.height - 1, b.x + b.width - 1, b.y + b.height - 1);
-    XSetForeground(display_, gc_.get(), palette_.pixel(focus_mark));
-    XSetLineAttributes(display_, gc_.get(), 0, LineOnOffDash, CapButt, JoinMiter);
-    XDrawRectangle(display_, window_.get(), gc_.get(), b.x + 3, b.y + 3, b.width - 7u, b.height - 7u);
-    XSetLineAttributes(display_, gc_.get(), 0, LineSolid, CapButt, JoinMiter);
-    draw_text(display_, text_.get(), font, ink, b, command1().text, TextAlign::centre);
+void HelpWindow::paint_button() {
+    draw_push_button(display_, window_.get(), gc_.get(), text_.get(), font_.get(), palette_,
+                     box_of(help_close_button()), help_close_button().text, close_lit_);
 }
 
 }  // namespace vitrino::x11

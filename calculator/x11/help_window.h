@@ -18,6 +18,8 @@ public:
 
     Window get() const { return window_.get(); }
     void bring_forward();
+    // Lights "close" green while a dwell counts on it, or puts it back.
+    void light_close(bool on);
 
     // close_box: the window manager's close; gone: some other client destroyed the window.
     enum class Outcome { nothing, close_button, close_box, gone };
@@ -26,6 +28,7 @@ public:
 
 private:
     void paint();
+    void paint_button();
 
     Display* display_;
     const Atoms& atoms_;
@@ -35,6 +38,7 @@ private:
     OwnedXftDraw text_;
     OwnedGc gc_;
     bool button_held_ = false;  // the left button went down on "close"
+    bool close_lit_ = false;
 };
 
 }  // namespace vitrino::x11

@@ -1,13 +1,15 @@
 // The native `vitrino`: reads its settings (so that --help and a bad option need no display),
 // opens the X display, checks that the server can do what the calculator needs (input shapes,
-// XInput 2.2 raw key events), and hands over to the shell.
+// and XInput 2.2 raw key events unless typing is off), and hands over to the shell.
 #include <X11/Xlib.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "settings/load_settings.h"
+#include "x11/message_window.h"
 #include "x11/shell.h"
 #include "x11/x_errors.h"
 #include "x11/x_owners.h"
@@ -18,8 +20,15 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     const vitrino::SettingsOutcome outcome =
         vitrino::load_settings("vitrino", args, vitrino::native_default_file, vitrino::process_environment);
-    if (outcome.next != vitrino::SettingsOutcome::Next::run) {
-        std::fputs(outcome.text.c_str(), outcome.next == vitrino::SettingsOutcome::Next::fail ? stderr : stdout);
+    if (outcome.next == vitrino::SettingsOutcome::Next::print_and_exit) {
+        std::fputs(outcome.text.c_str(), stdout);
+        return outcome.exit_status();
+    }
+    if (outcome.next == vitrino::SettingsOutcome::Next::fail) {
+        std::fputs(outcome.text.c_str(), stderr);
+        // Started from a desktop menu, no terminal shows standard error: a calculator that
+        // silently does not appear would leave its user guessing.
+        if (!isatty(STDERR_FILENO)) show_message(outcome.text);
         return outcome.exit_status();
     }
 
@@ -44,7 +53,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const auto xinput = xinput22_opcode(display.get());
-    if (!xinput) {
+    if (!xinput && outcome.settings.typing) {
         std::fprintf(stderr,
                      "vitrino: the X server at \"%s\" lacks XInput 2.2, which typing into the calculator "
                      "while another window has the focus needs\n",
@@ -54,7 +63,7 @@ int main(int argc, char** argv) {
     report_x_errors(display.get());
     end_on_signals();
     {
-        Shell shell(display.get(), *xinput, outcome.settings);
+        Shell shell(display.get(), xinput, outcome.settings);
         shell.run();
     }
     return 0;

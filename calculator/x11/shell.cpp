@@ -60,7 +60,7 @@ void end_on_signals() {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
 }
 
-Shell::Shell(Display* display, int xinput_opcode, const Settings& settings)
+Shell::Shell(Display* display, std::optional<int> xinput_opcode, const Settings& settings)
     : display_(display),
       atoms_(Atoms::intern(display)),
       fonts_(display),
@@ -68,8 +68,9 @@ Shell::Shell(Display* display, int xinput_opcode, const Settings& settings)
                DefaultColormap(display, DefaultScreen(display))),
       main_(display, atoms_, first_position(display)),
       painter_(display, main_.get(), outer_width, outer_height, client_x, client_y, fonts_, palette_),
-      keys_(display, xinput_opcode),
-      calculator_(*this, settings) {}
+      calculator_(*this, settings) {
+    if (settings.typing && xinput_opcode) keys_.emplace(display, *xinput_opcode);
+}
 
 void Shell::run() {
     // The map and the shape leave in one batch of requests, so the unshaped window never
@@ -91,7 +92,7 @@ void Shell::run() {
 
 ScreenPoint Shell::cursor_position() { return root_pointer(display_, DefaultRootWindow(display_)); }
 
-std::int16_t Shell::async_key_state(int virtual_key) { return keys_.async_key_state(virtual_key); }
+std::int16_t Shell::async_key_state(int virtual_key) { return keys_ ? keys_->async_key_state(virtual_key) : 0; }
 
 bool Shell::caps_lock_on() { return (locked_modifiers(display_) & LockMask) != 0; }
 
@@ -156,11 +157,21 @@ void Shell::show_help() {
 
 void Shell::close_help() { help_.reset(); }
 
+std::optional<ScreenPoint> Shell::help_client_origin() {
+    // An iconified help window is unmapped: nothing of it can be rested on.
+    if (!help_ || !viewable(display_, help_->get())) return std::nullopt;
+    return origin_on_root(display_, help_->get());
+}
+
+void Shell::light_help_close(bool on) {
+    if (help_) help_->light_close(on);
+}
+
 // Ends at once: no further event runs, and the interrupted tick does not go on.
 void Shell::end_program() { ending_ = true; }
 
 void Shell::dispatch(XEvent& event) {
-    if (keys_.take(event)) return;
+    if (keys_ && keys_->take(event)) return;
     if (help_ && event.xany.window == help_->get()) {
         on_help_event(event);
         return;
@@ -238,7 +249,13 @@ void Shell::on_property(XEvent& event) {
     if (event.xproperty.atom == atoms_.wm_state) iconic_ = main_.iconic();
 }
 
-void Shell::on_mapping(XEvent& event) { keys_.remap(event); }
+void Shell::on_mapping(XEvent& event) {
+    if (keys_) {
+        keys_->remap(event);
+    } else {
+        XRefreshKeyboardMapping(&event.xmapping);  // for the help window's Enter and space
+    }
+}
 
 void Shell::on_destroy(XEvent& event) {
     // Another client destroyed the calculator: there is nothing left to run.

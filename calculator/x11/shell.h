@@ -9,6 +9,7 @@
 #include <X11/Xlib.h>
 
 #include <memory>
+#include <optional>
 
 #include "app/all_vitrino.h"
 #include "x11/atoms.h"
@@ -23,7 +24,9 @@ namespace vitrino::x11 {
 
 class Shell final : public Platform {
 public:
-    Shell(Display* display, int xinput_opcode, const Settings& settings);
+    // The XInput opcode is needed only while typing is on; with typing off no raw key events
+    // are selected at all.
+    Shell(Display* display, std::optional<int> xinput_opcode, const Settings& settings);
 
     // Runs until "X", the window manager's close, or SIGINT/SIGTERM/SIGHUP ends the program.
     void run();
@@ -50,6 +53,8 @@ public:
     // The help window, made afresh for each showing.
     void show_help() override;
     void close_help() override;
+    std::optional<ScreenPoint> help_client_origin() override;
+    void light_help_close(bool on) override;
 
     // Handlers of the table in shell.cpp, one per X event type.
     void on_expose(XEvent& event);
@@ -73,7 +78,7 @@ private:
     Palette palette_;
     MainWindow main_;
     FacePainter painter_;
-    RawKeys keys_;
+    std::optional<RawKeys> keys_;       // only while typing is on
     std::unique_ptr<HelpWindow> help_;  // only while it is shown
     All_vitrino calculator_;
 

@@ -64,6 +64,11 @@ KeyboardDescription keyboard_description(Display* display) {
     return keys;
 }
 
+bool viewable(Display* display, Window window) {
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
+}
+
 std::optional<ScreenPoint> origin_on_root(Display* display, Window window) {
     int x = 0, y = 0;
     Window child = 0;

@@ -25,6 +25,9 @@ unsigned num_lock_mask(Display* display);
 // cannot say.
 KeyboardDescription keyboard_description(Display* display);
 
+// Whether a window is mapped and all its ancestors too: not withdrawn, not iconified.
+bool viewable(Display* display, Window window);
+
 // Where a window's top-left corner lies on the root window.
 std::optional<ScreenPoint> origin_on_root(Display* display, Window window);
 

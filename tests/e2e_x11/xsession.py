@@ -19,9 +19,9 @@ TITLE_BLUE = (128, 128, 255)
 class Vitrino:
     """One running calculator, found by its _NET_WM_PID."""
 
-    def __init__(self, session, binary):
+    def __init__(self, session, binary, args=()):
         self.session = session
-        self.process = subprocess.Popen([binary], env=session.env,
+        self.process = subprocess.Popen([binary, *args], env=session.env,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
         self.window = wait_until(self._find_window, what="the All_vitrino window")
         wait_until(lambda: self.wm_state() == "Normal" and self.display_text() is not None,

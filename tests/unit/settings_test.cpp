@@ -203,6 +203,57 @@ TEST(OptionTable, TextsAgreeWithTheReaders) {
     }
 }
 
+// The README's Settings table, row by row: its cells, with "\|" read as "|".
+std::vector<std::vector<std::string>> readme_settings_rows() {
+    std::ifstream readme(VITRINO_README);
+    std::vector<std::vector<std::string>> rows;
+    bool in_section = false;
+    for (std::string line; std::getline(readme, line);) {
+        if (line.starts_with("## ")) in_section = line == "## Settings";
+        if (!in_section || !line.starts_with("| `-")) continue;
+        std::vector<std::string> cells{""};
+        for (std::size_t i = 1; i + 1 < line.size(); ++i) {
+            if (line[i] == '\\' && line[i + 1] == '|') {
+                cells.back() += '|';
+                ++i;
+            } else if (line[i] == '|') {
+                cells.emplace_back();
+            } else {
+                cells.back() += line[i];
+            }
+        }
+        for (std::string& cell : cells) {
+            const auto first = cell.find_first_not_of(' '), last = cell.find_last_not_of(' ');
+            cell = first == std::string::npos ? "" : cell.substr(first, last - first + 1);
+        }
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+// The README shows the option table to its readers; it must say what the program does.
+TEST(OptionTable, TheReadmesSettingsTableAgreesWithIt) {
+    const auto rows = readme_settings_rows();
+    ASSERT_EQ(rows.size(), options().size()) << "one README row per option";
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Option& option = options()[i];
+        const auto& row = rows[i];
+        ASSERT_EQ(row.size(), 4u) << row.front();
+        std::string synopsis = option.short_name ? std::string("-") + option.short_name + ", " : "";
+        synopsis += "--" + std::string(option.name);
+        if (!option.placeholder.empty()) synopsis += " " + std::string(option.placeholder);
+        EXPECT_EQ(row[0], "`" + synopsis + "`");
+        std::string values = std::string(option.range);
+        if (const auto* word = std::get_if<WordValue>(&option.reader)) {
+            for (std::string_view w : word->words) values += (values.empty() ? "" : ", ") + std::string(w);
+        }
+        if (std::holds_alternative<PathValue>(option.reader)) values = "a file's path";
+        EXPECT_EQ(row[1], values) << synopsis;
+        EXPECT_EQ(row[2], option.default_text) << synopsis;
+        EXPECT_EQ(row[3], option.meaning) << synopsis;
+    }
+}
+
 constexpr const char* user_file = "/home/u/.config/vitrino/vitrino.conf";
 
 TEST(SettingsFile, GivesSettings) {
