@@ -15,6 +15,8 @@
 #include "face/face.h"
 #include "face/face_changes.h"
 #include "app/platform.h"
+#include "keyboard/typed_press.h"
+#include "keyboard/typed_queue.h"
 #include "numbers/value.h"
 #include "settings/settings.h"
 
@@ -94,6 +96,10 @@ public:
 
     // The keyboard poll: a calculator character typed anywhere fires its key in this tick.
     void keytest();
+    // Typed mode: a key pressed anywhere on the desktop, as the user's layout typed it,
+    // handed over by the back end in the order the presses came. The key it fires waits
+    // for the keyboard step of a tick, which takes one per tick; other modes ignore it.
+    void key_typed(const TypedPress& press);
 
     // The title bar's commands; the window system's close request runs close_program too.
     void minimise();
@@ -124,6 +130,7 @@ public:
 
 private:
     void keep_on_top();
+    void take_typed_key();
     void check_key(KeyCode code);
     void publish_pointer_offsets(ScreenPoint pointer);
     void run_action();
@@ -138,6 +145,7 @@ private:
     std::optional<std::size_t> pressed_;  // the control under the left button when it went down
     Value keyscan;                        // where the keyboard poll's scan stands
     Value keystate;                       // the key state it read last
+    TypedQueue typed_keys_;               // typed mode's keys waiting for their tick
     bool ending_ = false;
 };
 

@@ -37,6 +37,8 @@ public:
     KeyCode lit() const { return lit_; }
 
 private:
+    void type_characters(std::string_view text);
+
     FakePlatform platform_;
     All_vitrino calculator_;
     KeyCode lit_ = no_key;
