@@ -53,6 +53,12 @@ ScreenPoint first_position(Display* display) {
 
 }  // namespace
 
+// Typed mode hands every press to the engine as it is dispatched; classic mode has no sink.
+TypedSink Shell::typed_sink(const Settings& settings) {
+    if (settings.keys != KeyReading::typed) return {};
+    return [this](const TypedPress& press) { calculator_.key_typed(press); };
+}
+
 void end_on_signals() {
     struct sigaction action {};
     action.sa_handler = note_stop_signal;
@@ -68,7 +74,7 @@ Shell::Shell(Display* display, int xinput_opcode, const Settings& settings)
                DefaultColormap(display, DefaultScreen(display))),
       main_(display, atoms_, first_position(display)),
       painter_(display, main_.get(), outer_width, outer_height, client_x, client_y, fonts_, palette_),
-      keys_(display, xinput_opcode),
+      keys_(display, xinput_opcode, typed_sink(settings)),
       calculator_(*this, settings) {}
 
 void Shell::run() {
