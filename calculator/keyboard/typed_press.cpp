@@ -34,7 +34,7 @@ constexpr NamedKey named_keys[] = {
 }  // namespace
 
 std::optional<KeyCode> key_for_press(const TypedPress& press) {
-    if (press.control_or_alt) return std::nullopt;
+    if (press.shortcut) return std::nullopt;
     if (press.key == TypedKey::character) {
         for (const CharacterKey& entry : character_keys) {
             if (entry.character == press.character) return entry.code;

@@ -17,9 +17,9 @@ namespace {
 constexpr unsigned long state_parts = XkbModifierStateMask | XkbGroupStateMask | XkbLookupModsMask;
 constexpr unsigned long keymap_events = XkbNewKeyboardNotifyMask | XkbMapNotifyMask;
 
+// Ctrl, and wherever this keyboard puts Alt and Super (usually Mod1 and Mod4).
 unsigned shortcut_modifiers(Display* display) {
-    const unsigned alt = XkbKeysymToModifiers(display, XK_Alt_L);
-    return ControlMask | (alt != 0 ? alt : Mod1Mask);
+    return ControlMask | XkbKeysymToModifiers(display, XK_Alt_L) | XkbKeysymToModifiers(display, XK_Super_L);
 }
 
 }  // namespace

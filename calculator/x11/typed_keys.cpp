@@ -68,7 +68,7 @@ std::optional<TypedPress> TypedKeys::key_down(unsigned keycode) {
     if (keycode >= down_.size() || std::exchange(down_[keycode], true)) return std::nullopt;
     const KeyLookup key = lookup_(keycode, state_);
     auto press = typed_press(key.keysym, key.name);
-    if (press) press->control_or_alt = (state_ & ~key.consumed & shortcut_modifiers_) != 0;
+    if (press) press->shortcut = (state_ & ~key.consumed & shortcut_modifiers_) != 0;
     return press;
 }
 

@@ -29,7 +29,7 @@ public:
     // XkbBuildCoreState puts it.
     using Lookup = std::function<KeyLookup(unsigned keycode, unsigned state)>;
 
-    // shortcut_modifiers: the modifier bits of Ctrl and Alt on this keyboard.
+    // shortcut_modifiers: the modifier bits of Ctrl, Alt and Super on this keyboard.
     TypedKeys(Lookup lookup, unsigned shortcut_modifiers);
 
     // The keyboard state from now on.

@@ -51,8 +51,8 @@ TEST(TypedPress, FiresTheKeyOfWhatWasTyped) {
         {"NUL", typed(0), no_key},
         {"a control character, as Ctrl+C types", typed(3), no_key},
         // Shortcuts of other programs are not typing.
-        {"Ctrl or Alt with 1", {.character = U'1', .control_or_alt = true}, no_key},
-        {"Ctrl or Alt with Enter", {.key = TypedKey::enter, .control_or_alt = true}, no_key},
+        {"Ctrl, Alt or the logo key with 1", {.character = U'1', .shortcut = true}, no_key},
+        {"Ctrl, Alt or the logo key with Enter", {.key = TypedKey::enter, .shortcut = true}, no_key},
     };
     for (const auto& c : cases) EXPECT_EQ(key_for_press(c.press).value_or(no_key), c.fires) << c.what;
 }

@@ -48,7 +48,7 @@ TEST(TypedKeysyms, GiveTheCharacterOrTheNamedKey) {
         ASSERT_TRUE(press) << c.what;
         EXPECT_EQ(press->key, c.key) << c.what;
         EXPECT_EQ(press->character, c.character) << c.what;
-        EXPECT_FALSE(press->control_or_alt) << c.what;
+        EXPECT_FALSE(press->shortcut) << c.what;
     }
     for (KeySym nothing : {KeySym{NoSymbol}, KeySym{XK_Shift_L}, KeySym{XK_dead_circumflex}, KeySym{XK_Num_Lock},
                            KeySym{XK_KP_End}, KeySym{XK_F1}, KeySym{XK_Greek_alpha}, KeySym{0x1F}}) {
@@ -90,7 +90,7 @@ struct Step {
     enum Kind { state, down, up } kind;
     unsigned value;         // the state, or the keycode
     char32_t typed = 0;     // down: the character expected, 0 for nothing
-    bool shortcut = false;  // down: expected to carry Ctrl or Alt
+    bool shortcut = false;  // down: expected to be a shortcut
 };
 
 Step state(unsigned s) { return {Step::state, s}; }
@@ -112,15 +112,16 @@ TEST(TypedKeys, ReadEachPressUnderTheStateOfItsMomentAndCountRepeatsOnce) {
         {"auto-repeat, a press without a release, counts once",
          {down(equal, U'='), down(equal), down(equal), up(equal), down(equal, U'=')}},
         {"AltGr chooses characters and is no shortcut", {state(Mod5Mask), down(x, U'\u00D7')}},
-        {"Ctrl or Alt with a key make a shortcut",
-         {state(ControlMask), down(c, U'c', true), up(c), state(Mod1Mask | ShiftMask), down(equal, U'+', true)}},
+        {"Ctrl, Alt or Super with a key make a shortcut",
+         {state(ControlMask), down(c, U'c', true), up(c), state(Mod1Mask | ShiftMask), down(equal, U'+', true),
+          up(equal), state(Mod4Mask), down(equal, U'=', true)}},
         {"the second group types its own characters",
          {down(slash, U'/'), up(slash), state(second_group), down(slash, U'.'), up(slash), down(c)}},
         {"a release of a key never pressed, and keycodes out of range",
          {up(equal), down(equal, U'='), down(256 + equal), up(256 + equal), down(200)}},
     };
     for (const auto& scenario : scenarios) {
-        TypedKeys keys(look_up, ControlMask | Mod1Mask);
+        TypedKeys keys(look_up, ControlMask | Mod1Mask | Mod4Mask);
         std::size_t at = 0;
         for (const Step& step : scenario.steps) {
             ++at;
@@ -135,7 +136,7 @@ TEST(TypedKeys, ReadEachPressUnderTheStateOfItsMomentAndCountRepeatsOnce) {
                     }
                     ASSERT_TRUE(press) << scenario.name << ", step " << at;
                     EXPECT_EQ(press->character, step.typed) << scenario.name << ", step " << at;
-                    EXPECT_EQ(press->control_or_alt, step.shortcut) << scenario.name << ", step " << at;
+                    EXPECT_EQ(press->shortcut, step.shortcut) << scenario.name << ", step " << at;
                     break;
                 }
             }
