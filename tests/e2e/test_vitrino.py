@@ -178,6 +178,13 @@ class CalculatorTest(unittest.TestCase):
     def wait_for_display(self, text, timeout=10):
         winebox.wait_until(lambda: self.display() == text, timeout=timeout, what=f"display {text!r}")
 
+    def focus(self, title):
+        window_id = subprocess.run(["xdotool", "search", "--sync", "--name", title], env=self.box.env, check=True,
+                                   capture_output=True, text=True, timeout=30).stdout.split()[0]
+        self.box.xdotool("windowfocus", "--sync", window_id)
+        winebox.wait_until(lambda: title in probe("windows").get("foreground"), timeout=10,
+                           what=f"{title} in the foreground")
+
     def wait_for_exit(self, timeout=15):
         winebox.wait_until(lambda: self.proc.poll() is not None, timeout=timeout, what="the calculator to end")
         return self.proc.returncode
@@ -301,13 +308,6 @@ class TypingTest(CalculatorTest):
         (["2", "shift+equal", "3", "equal"], "5"),
         (["8", "slash", "0", "equal"], "8"),  # a division by zero keeps the first operand
     ]
-
-    def focus(self, title):
-        window_id = subprocess.run(["xdotool", "search", "--sync", "--name", title], env=self.box.env, check=True,
-                                   capture_output=True, text=True, timeout=30).stdout.split()[0]
-        self.box.xdotool("windowfocus", "--sync", window_id)
-        winebox.wait_until(lambda: title in probe("windows").get("foreground"), timeout=10,
-                           what=f"{title} in the foreground")
 
     def run_sums(self):
         for keys, result in self.SUMS:
