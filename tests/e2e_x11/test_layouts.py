@@ -4,9 +4,7 @@ non-US digit row still gives digits, as Windows' layouts do. Each test leaves th
 keyboard as the other tests expect it: US layout, Num Lock off."""
 import time
 
-import xsession
 from base import CalculatorTest
-from xsession import KEYCODE
 
 LAYOUTS = ["us", "de", "fr"]
 
@@ -20,9 +18,6 @@ class LayoutTest(CalculatorTest):
     def clear(self):
         self.x.xdotool("key", "Escape")
         self.calc.wait_for_display("0", timeout=5)
-
-    def press_keycodes(self, names):
-        self.x.xdotool("key", "--delay", 30, *(KEYCODE[name] for name in names))
 
 
 class TypedModeTest(LayoutTest):
@@ -51,11 +46,11 @@ class TypedModeTest(LayoutTest):
             for keys, expected in cases:
                 with self.subTest(layout=layout, keys=keys):
                     self.clear()
-                    self.press_keycodes(keys)
+                    self.x.press_keycodes(keys)
                     self.calc.wait_for_display(expected, timeout=5)
         # Without Num Lock the keypad's decimal key is Delete, which clears.
         self.x.set_num_lock(False)
-        self.press_keycodes(["KPDL"])
+        self.x.press_keycodes(["KPDL"])
         self.calc.wait_for_display("0", timeout=5)
 
     def test_a_20_ms_tap_counts(self):

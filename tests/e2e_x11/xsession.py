@@ -13,10 +13,6 @@ from xdisplay import (BACKDROP, SCREEN_H, SCREEN_W, Screenshot, Timeout, Virtual
                       stop, wait_until)
 
 CLIENT_X, CLIENT_Y = 4, 30     # the face's client area inside the window
-# Keycodes of the keypad on Xvfb's keyboard (evdev numbering), pressed by keycode so that
-# xdotool does not touch Num Lock on its own.
-KEYCODE = {"Num_Lock": 77, "KP0": 90, "KP1": 87, "KP2": 88, "KP3": 89, "KP5": 84, "KP6": 85, "KP7": 79,
-           "KP9": 81, "KPAD": 86, "KPSU": 82, "KPMU": 63, "KPDV": 106, "KPDL": 91, "KPEN": 104}
 TITLE_BLUE = (128, 128, 255)
 
 
@@ -117,26 +113,6 @@ class XSession(VirtualDisplay):
 
     def root_window(self):
         return int(re.search(r"Window id: (0x[0-9a-f]+)", self.output("xwininfo", "-root")).group(1), 16)
-
-    # --- the keyboard ---------------------------------------------------------------------
-    def set_layout(self, layout):
-        """Switches the keyboard layout, as a user's desktop does; setxkbmap returns once the
-        server has the new keymap."""
-        subprocess.run(["setxkbmap", layout], env=self.env, check=True)
-
-    def num_lock_on(self):
-        return re.search(r"Num Lock:\s+on", self.output("xset", "q")) is not None
-
-    def set_num_lock(self, on):
-        """Num Lock by its own key, keycode 77 (xdotool's keypad keysyms toggle it behind our back)."""
-        if self.num_lock_on() != on:
-            self.xdotool("key", KEYCODE["Num_Lock"])
-            wait_until(lambda: self.num_lock_on() == on, what=f"Num Lock {'on' if on else 'off'}")
-
-    def type_text(self, text, delay_ms=30):
-        """Types with the current layout: xdotool presses each character's key, with Shift or
-        AltGr where the layout puts the character there."""
-        self.xdotool("type", "--delay", delay_ms, text)
 
     def close(self):
         stop(self.openbox)
