@@ -2,8 +2,10 @@
 that the current layout types, from the main block and the keypad; in the classic mode a
 non-US digit row still gives digits, as Windows' layouts do. Each test leaves the display's
 keyboard as the other tests expect it: US layout, Num Lock off."""
+import subprocess
 import time
 
+import xsession
 from base import CalculatorTest
 
 LAYOUTS = ["us", "de", "fr"]
@@ -52,6 +54,19 @@ class TypedModeTest(LayoutTest):
         self.x.set_num_lock(False)
         self.x.press_keycodes(["KPDL"])
         self.calc.wait_for_display("0", timeout=5)
+
+    def test_keys_typed_into_another_window(self):
+        bystander = subprocess.Popen(["xcalc"], env=self.x.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.addCleanup(bystander.wait)
+        self.addCleanup(bystander.terminate)
+        xcalc = xsession.wait_until(lambda: self.x.output("xdotool", "search", "--pid", bystander.pid,
+                                                          "--name", "Calculator").split(), what="xcalc's window")
+        self.x.xdotool("windowactivate", "--sync", xcalc[0])
+        self.x.set_layout("de")
+        self.x.type_text("7*6")
+        self.x.xdotool("key", "Return")
+        self.calc.wait_for_display("42", timeout=5)
+        self.assertEqual(self.x.active_window(), int(xcalc[0]))
 
     def test_a_20_ms_tap_counts(self):
         self.x.xdotool("keydown", "7")
