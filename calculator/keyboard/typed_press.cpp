@@ -1,6 +1,6 @@
-// The typed-mode table. Both decimal marks are the decimal point, since half the world's
-// layouts put "," on the keypad; "*" multiplies here, as on every keypad, and "x" keeps the
-// meaning it has on the calculator's face.
+// The typed-mode table. Both decimal marks are the decimal point: many layouts write numbers
+// with a "," and put one on the keypad. "*" multiplies here, as on every keypad, and "x"
+// keeps the meaning it has on the calculator's face.
 #include "keyboard/typed_press.h"
 
 namespace vitrino {
@@ -15,7 +15,7 @@ struct CharacterKey {
 constexpr CharacterKey character_keys[] = {
     {U'0', 0}, {U'1', 1}, {U'2', 2}, {U'3', 3}, {U'4', 4}, {U'5', 5}, {U'6', 6}, {U'7', 7}, {U'8', 8}, {U'9', 9},
     {U'+', key_add}, {U'-', key_subtract}, {U'/', key_divide}, {U'\u00F7', key_divide},  // the division sign
-    {U'*', key_multiply}, {U'x', key_multiply}, {U'X', key_multiply}, {U'\u00D7', key_multiply},  // and the times
+    {U'*', key_multiply}, {U'x', key_multiply}, {U'X', key_multiply}, {U'\u00D7', key_multiply},  // and the times sign
     {U'.', key_decimal}, {U',', key_decimal}, {U'=', key_equals}, {U'%', key_percent},
     {U'c', key_clear}, {U'C', key_clear},
 };
