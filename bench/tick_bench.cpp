@@ -58,6 +58,19 @@ void BM_KeyboardPollIdle(benchmark::State& state) {
 }
 BENCHMARK(BM_KeyboardPollIdle);
 
+// Typed mode's keyboard step with a press to take: the back end hands one over, the table
+// turns it into a key, and the step takes it from the queue.
+void BM_KeyboardStepTyped(benchmark::State& state) {
+    Settings settings;
+    settings.keys = KeyReading::typed;
+    ReplaySession session(settings);
+    for (auto _ : state) {
+        session.calculator().key_typed({.character = U'7'});
+        session.calculator().keytest();
+    }
+}
+BENCHMARK(BM_KeyboardStepTyped);
+
 }  // namespace
 }  // namespace vitrino
 

@@ -17,8 +17,9 @@ packages=(
     clang libclang-rt-dev
     # the Windows programs
     g++-mingw-w64-i686
-    # running them: 32-bit Wine on a virtual X display, driven and photographed
-    wine wine64 wine32:i386 xvfb xdotool imagemagick x11-xserver-utils
+    # running them: 32-bit Wine on a virtual X display, driven and photographed; setxkbmap
+    # switches the keyboard layout for the typing tests of both suites
+    wine wine64 wine32:i386 xvfb xdotool imagemagick x11-xserver-utils x11-xkb-utils
     # the native calculator's end-to-end tests: a window manager, xprop and xwininfo, and
     # xcalc, the focused bystander and the yardstick of the footprint measurement
     openbox x11-utils x11-apps

@@ -17,6 +17,8 @@
 #include "app/platform.h"
 #include "app/title_dwell.h"
 #include "hover/rest.h"
+#include "keyboard/typed_press.h"
+#include "keyboard/typed_queue.h"
 #include "numbers/value.h"
 #include "settings/settings.h"
 
@@ -96,6 +98,10 @@ public:
 
     // The keyboard poll: a calculator character typed anywhere fires its key in this tick.
     void keytest();
+    // Typed mode: a key pressed anywhere on the desktop, as the user's layout typed it,
+    // handed over by the back end in the order the presses came. The key it fires waits
+    // for the keyboard step of a tick, which takes one per tick; other modes ignore it.
+    void key_typed(const TypedPress& press);
 
     // The title bar's commands; the window system's close request runs close_program too.
     void minimise();
@@ -129,6 +135,7 @@ private:
     // The dwell threshold: a key fires in the tick in which its counter reaches the dwell's
     // length, 16 ticks unless the settings give another (classically: above 15).
     bool dwell_complete() const { return timebutton.number_or_zero() > settings_.dwell_ticks - 1; }
+    void take_typed_key();
     void check_key(KeyCode code);
     void publish_pointer_offsets(ScreenPoint pointer);
     void run_action();
@@ -150,6 +157,7 @@ private:
     bool help_close_lit_ = false;  // as the platform was last told
     Value keyscan;                 // where the keyboard poll's scan stands
     Value keystate;                // the key state it read last
+    TypedQueue typed_keys_;        // typed mode's keys waiting for their tick
     bool ending_ = false;
 };
 

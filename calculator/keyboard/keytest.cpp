@@ -28,6 +28,12 @@ void All_vitrino::keytest() {
         return;
     }
 
+    // Typed mode reads the presses that the back end queued, not the key state.
+    if (settings_.keys == KeyReading::typed) {
+        take_typed_key();
+        ending_ = !platform_.yield();
+        return;
+    }
     std::string text;
     // Reads one key into keystate; the first key found just pressed ends the scans, so the
     // keys after it keep their pressed bit for the next tick.

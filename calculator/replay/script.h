@@ -2,7 +2,8 @@
 // typing steps, and prints the display and the lit key after every command.
 //
 //   type TEXT          each character typed as one tick with its US key just pressed (Shift
-//                      too where needed), then one tick with no key; \n is Enter, \b Backspace
+//                      too where needed), then one tick with no key; \n is Enter, \b Backspace.
+//                      With --keys typed, each character (UTF-8) is one typed press instead.
 //   hover CODE TICKS   rest on the centre of key CODE's hover rectangle for TICKS ticks
 //   point H V TICKS    rest at pointer offsets (H, V), which may be negative or fractional
 //   caps on|off        the Caps Lock toggle

@@ -65,6 +65,25 @@ const char* name_of(DwellItem item) {
     return "none";
 }
 
+// The next character of UTF-8 text, from `at` on; `at` moves past it.
+char32_t next_character(std::string_view text, std::size_t& at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    const std::size_t length = lead < 0x80             ? 1
+                               : (lead & 0xE0) == 0xC0 ? 2
+                               : (lead & 0xF0) == 0xE0 ? 3
+                               : (lead & 0xF8) == 0xF0 ? 4
+                                                       : 0;
+    if (length == 0 || at + length > text.size()) throw ReplayError("malformed UTF-8 in the text to type");
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80) throw ReplayError("malformed UTF-8 in the text to type");
+        c = c << 6 | (byte(at + i) & 0x3F);
+    }
+    at += length;
+    return c;
+}
+
 double offset(std::string_view word) {
     const auto value = text_to_number(word);
     if (!value) throw ReplayError("malformed number '" + std::string(word) + "'");
@@ -185,6 +204,10 @@ void ReplaySession::rest_for(long long count) {
 }
 
 void ReplaySession::type(std::string_view text) {
+    if (calculator_.settings().keys == KeyReading::typed) {
+        type_characters(text);
+        return;
+    }
     for (std::size_t i = 0; i < text.size(); ++i) {
         UsKey key{};
         if (text[i] == '\\' && i + 1 < text.size() && (text[i + 1] == 'n' || text[i + 1] == 'b')) {
@@ -198,6 +221,22 @@ void ReplaySession::type(std::string_view text) {
         platform_.press(key.virtual_key);
         tick();
         platform_.release_all();
+        tick();
+    }
+}
+
+// Typed mode takes characters, not keys: any character can be typed, as some layout types it.
+void ReplaySession::type_characters(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        TypedPress press;
+        if (text[i] == '\\' && i + 1 < text.size() && (text[i + 1] == 'n' || text[i + 1] == 'b')) {
+            press.key = text[i + 1] == 'n' ? TypedKey::enter : TypedKey::backspace;
+            i += 2;
+        } else {
+            press.character = next_character(text, i);
+        }
+        calculator_.key_typed(press);
+        tick();
         tick();
     }
 }

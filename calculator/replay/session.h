@@ -44,6 +44,8 @@ public:
     std::pair<int, int> outline_progress() const;
 
 private:
+    void type_characters(std::string_view text);
+
     FakePlatform platform_;
     All_vitrino calculator_;
     bool ended_ = false;

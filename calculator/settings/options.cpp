@@ -23,6 +23,11 @@ void store_on_off(Settings& s, std::size_t word) {
     s.*field = word == 0;
 }
 
+// In the order of KeyReading.
+constexpr std::string_view key_readings[] = {"classic", "typed"};
+
+void store_key_reading(Settings& s, std::size_t word) { s.keys = static_cast<KeyReading>(word); }
+
 constexpr Option option_table[] = {
     {.name = "dwell",
      .placeholder = "SECONDS",
@@ -56,6 +61,11 @@ constexpr Option option_table[] = {
      .default_text = "on",
      .meaning = "read keys typed anywhere on the desktop",
      .reader = WordValue{on_off, store_on_off<&Settings::typing>}},
+    {.name = "keys",
+     .placeholder = "classic|typed",
+     .default_text = "classic",
+     .meaning = "keys as on a US keyboard, or as your layout types them",
+     .reader = WordValue{key_readings, store_key_reading}},
     {.name = "config",
      .placeholder = "FILE",
      .meaning = "read settings from FILE instead of the default file",

@@ -7,6 +7,10 @@
 
 namespace vitrino {
 
+// How typed keys are read: classic polls the key state and reads the keys as a US keyboard
+// labels them; typed reads the characters that the user's layout types.
+enum class KeyReading { classic, typed };
+
 struct Settings {
     int dwell_ticks = 16;      // rest before a key fires, in 50 ms polling ticks (2 to 200)
     int tolerance_pixels = 0;  // movement from where a rest began that keeps it counting (0 to 50)
@@ -14,6 +18,7 @@ struct Settings {
     bool title_dwell = false;  // "?", "X" and the help window's "close" also fire by resting
     bool progress = false;     // the lit key shows how far its dwell has run
     bool typing = true;        // keys typed anywhere on the desktop reach the calculator
+    KeyReading keys = KeyReading::classic;
 
     // Given on the command line only.
     std::string config_file;  // the settings file to read instead of the default one; "" for none

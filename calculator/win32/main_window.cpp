@@ -62,6 +62,7 @@ MainWindow::MainWindow(HINSTANCE instance, const Settings& settings)
                                   this));
     platform_.attach(window_.get(), help_);
     create_text1(instance);
+    if (settings.typing && settings.keys == KeyReading::typed && window_) raw_keyboard_.emplace(window_.get());
 }
 
 void MainWindow::create_text1(HINSTANCE instance) {
@@ -116,6 +117,12 @@ LRESULT MainWindow::handle_message(HWND window, UINT message, WPARAM wparam, LPA
             if (GetCapture() == window) ReleaseCapture();
             return 0;
         case WM_CAPTURECHANGED: vitrino_.pointer_lost(); return 0;
+        case WM_INPUT:
+            if (const auto press =
+                    raw_keyboard_ ? raw_keyboard_->read(reinterpret_cast<HRAWINPUT>(lparam)) : std::nullopt) {
+                vitrino_.key_typed(*press);
+            }
+            break;  // DefWindowProc frees the input's data
         case WM_CLOSE:
             // Alt+F4 or the taskbar's menu: the same end as the "X" of the title bar.
             vitrino_.close_program();

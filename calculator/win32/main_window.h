@@ -5,11 +5,13 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "app/all_vitrino.h"
 #include "win32/face_painter.h"
 #include "win32/help_window.h"
+#include "win32/raw_keyboard.h"
 #include "win32/win32_platform.h"
 #include "winapi/window.h"
 
@@ -37,6 +39,7 @@ private:
     All_vitrino vitrino_;
     FacePainter painter_;
     HelpWindow help_;
+    std::optional<RawKeyboard> raw_keyboard_;  // typed mode only; unregistered after the window goes
     std::size_t text1_index_;
     HWND text1_ = nullptr;  // a child: it goes with the window
     // Declared last, so destroyed first: the window's last messages still find every member.

@@ -53,6 +53,12 @@ ScreenPoint first_position(Display* display) {
 
 }  // namespace
 
+// Typed mode hands every press to the engine as it is dispatched; classic mode has no sink.
+TypedSink Shell::typed_sink(const Settings& settings) {
+    if (settings.keys != KeyReading::typed) return {};
+    return [this](const TypedPress& press) { calculator_.key_typed(press); };
+}
+
 void end_on_signals() {
     struct sigaction action {};
     action.sa_handler = note_stop_signal;
@@ -69,7 +75,7 @@ Shell::Shell(Display* display, std::optional<int> xinput_opcode, const Settings&
       main_(display, atoms_, first_position(display)),
       painter_(display, main_.get(), outer_width, outer_height, client_x, client_y, fonts_, palette_),
       calculator_(*this, settings) {
-    if (settings.typing && xinput_opcode) keys_.emplace(display, *xinput_opcode);
+    if (settings.typing && xinput_opcode) keys_.emplace(display, *xinput_opcode, typed_sink(settings));
 }
 
 void Shell::run() {

@@ -69,6 +69,7 @@ public:
     void on_destroy(XEvent& event);
 
 private:
+    TypedSink typed_sink(const Settings& settings);
     void dispatch(XEvent& event);
     void on_help_event(const XEvent& event);
 

@@ -109,6 +109,12 @@ bool has_input_shapes(Display* display) {
     return major > 1 || (major == 1 && minor >= 1);
 }
 
+std::optional<int> xkb_event_base(Display* display) {
+    int opcode = 0, event_base = 0, error_base = 0, major = XkbMajorVersion, minor = XkbMinorVersion;
+    if (!XkbQueryExtension(display, &opcode, &event_base, &error_base, &major, &minor)) return std::nullopt;
+    return event_base;
+}
+
 std::optional<int> xinput22_opcode(Display* display) {
     int opcode = 0, event_base = 0, error_base = 0;
     if (!XQueryExtension(display, "XInputExtension", &opcode, &event_base, &error_base)) return std::nullopt;

@@ -40,6 +40,9 @@ std::optional<long> first_long(Display* display, Window window, Atom property);
 // Whether the server has SHAPE 1.1, the first with input shapes.
 bool has_input_shapes(Display* display);
 
+// The type of Xkb's events, when the server has Xkb.
+std::optional<int> xkb_event_base(Display* display);
+
 // The XInput major opcode when the server speaks XInput 2.2 or later.
 std::optional<int> xinput22_opcode(Display* display);
 

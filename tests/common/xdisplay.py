@@ -9,6 +9,7 @@ xsession.XSession); both boxes are a VirtualDisplay.
 import argparse
 import atexit
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -18,6 +19,10 @@ import unittest
 
 SCREEN_W, SCREEN_H = 1024, 768
 BACKDROP = (0x33, 0x66, 0xCC)  # the root window's colour, seen through the calculator
+# Keycodes of Num Lock and the keypad on Xvfb's keyboard (evdev numbering, by XKB key name).
+# Tests press the keypad by keycode: xdotool's keypad keysyms toggle Num Lock behind their back.
+KEYCODE = {"Num_Lock": 77, "KP0": 90, "KP1": 87, "KP2": 88, "KP3": 89, "KP5": 84, "KP6": 85, "KP7": 79,
+           "KP9": 81, "KPAD": 86, "KPSU": 82, "KPMU": 63, "KPDV": 106, "KPDL": 91, "KPEN": 104}
 
 
 class Timeout(AssertionError):
@@ -120,6 +125,28 @@ class VirtualDisplay:
         time.sleep(seconds)
         self.xdotool("keyup", key)
         time.sleep(0.1)
+
+    def type_text(self, text, delay_ms=30):
+        """Types with the current layout: xdotool presses each character's key, with Shift or
+        AltGr where the layout puts the character. Each key is a quick tap."""
+        self.xdotool("type", "--delay", delay_ms, text)
+
+    def press_keycodes(self, names, delay_ms=30):
+        """Quick taps of keys by their names in KEYCODE."""
+        self.xdotool("key", "--delay", delay_ms, *(KEYCODE[name] for name in names))
+
+    def set_layout(self, layout):
+        """Switches the keyboard layout, as a user's desktop does; setxkbmap returns once the
+        server has the new keymap."""
+        subprocess.run(["setxkbmap", layout], env=self.env, check=True)
+
+    def num_lock_on(self):
+        return re.search(r"Num Lock:\s+on", self.output("xset", "q")) is not None
+
+    def set_num_lock(self, on):
+        if self.num_lock_on() != on:
+            self.press_keycodes(["Num_Lock"])
+            wait_until(lambda: self.num_lock_on() == on, what=f"Num Lock {'on' if on else 'off'}")
 
     def screenshot(self, name="shot"):
         self.shots += 1

@@ -181,6 +181,13 @@ class CalculatorTest(unittest.TestCase):
     def wait_for_display(self, text, timeout=10):
         winebox.wait_until(lambda: self.display() == text, timeout=timeout, what=f"display {text!r}")
 
+    def focus(self, title):
+        window_id = subprocess.run(["xdotool", "search", "--sync", "--name", title], env=self.box.env, check=True,
+                                   capture_output=True, text=True, timeout=30).stdout.split()[0]
+        self.box.xdotool("windowfocus", "--sync", window_id)
+        winebox.wait_until(lambda: title in probe("windows").get("foreground"), timeout=10,
+                           what=f"{title} in the foreground")
+
     def wait_for_exit(self, timeout=15):
         winebox.wait_until(lambda: self.proc.poll() is not None, timeout=timeout, what="the calculator to end")
         return self.proc.returncode
@@ -305,13 +312,6 @@ class TypingTest(CalculatorTest):
         (["8", "slash", "0", "equal"], "8"),  # a division by zero keeps the first operand
     ]
 
-    def focus(self, title):
-        window_id = subprocess.run(["xdotool", "search", "--sync", "--name", title], env=self.box.env, check=True,
-                                   capture_output=True, text=True, timeout=30).stdout.split()[0]
-        self.box.xdotool("windowfocus", "--sync", window_id)
-        winebox.wait_until(lambda: title in probe("windows").get("foreground"), timeout=10,
-                           what=f"{title} in the foreground")
-
     def run_sums(self):
         for keys, result in self.SUMS:
             with self.subTest(keys=keys):
@@ -334,6 +334,60 @@ class TypingTest(CalculatorTest):
         self.focus("Notepad")
         self.type_keys(["c", "4", "2"])
         self.wait_for_display("42")
+
+
+class TypedModeTest(CalculatorTest):
+    """--keys typed: each key press is read from raw input with the layout of the foreground
+    window. Wine shows a program only the keys typed into Wine's own windows, so the keys go
+    to notepad. Wine reads the X keyboard's layout when a program starts."""
+    ARGS = ("--keys", "typed")
+    LAYOUT = "us"
+
+    def setUp(self):
+        box = winebox.box()
+        if self.LAYOUT != "us":
+            box.set_layout(self.LAYOUT)
+            self.addCleanup(box.set_layout, "us")
+        super().setUp()
+        self.addCleanup(box.set_num_lock, False)
+        self.helpers.append(self.box.start("notepad"))
+        self.focus("Notepad")
+
+    def clear(self):
+        self.box.xdotool("key", "Escape")
+        self.wait_for_display("0")
+
+    def test_quick_taps_typed_into_another_program(self):
+        for text, expected in [("12+3=", "15"), ("2,5*2=", "5")]:
+            with self.subTest(text=text):
+                self.clear()
+                self.box.type_text(text)
+                self.wait_for_display(expected)
+        self.clear()
+        self.box.type_text("7*6")
+        self.box.xdotool("key", "Return")  # xdotool would type "\n" as Linefeed
+        self.wait_for_display("42")
+
+    def test_keypad(self):
+        self.box.set_num_lock(True)
+        for keys, expected in [(["KP1", "KP2", "KPAD", "KP3", "KPEN"], "15"),
+                               (["KP2", "KPDL", "KP5", "KPMU", "KP2", "KPEN"], "5")]:
+            with self.subTest(keys=keys):
+                self.clear()
+                self.box.press_keycodes(keys)
+                self.wait_for_display(expected)
+        # Without Num Lock the keypad's decimal key is Delete, which clears.
+        self.box.set_num_lock(False)
+        self.box.press_keycodes(["KPDL"])
+        self.wait_for_display("0")
+
+
+class GermanTypedModeTest(TypedModeTest):
+    LAYOUT = "de"  # "=" is Shift+0, and the keypad's decimal key types ","
+
+
+class FrenchTypedModeTest(TypedModeTest):
+    LAYOUT = "fr"  # the digits are on the digit row with Shift
 
 
 class TitleBarTest(CalculatorTest):

@@ -20,7 +20,7 @@ namespace vitrino {
 void PrintTo(const Settings& s, std::ostream* out) {
     *out << "{dwell_ticks=" << s.dwell_ticks << " tolerance_pixels=" << s.tolerance_pixels << " repeat=" << s.repeat
          << " title_dwell=" << s.title_dwell << " progress=" << s.progress << " typing=" << s.typing
-         << " config_file=" << s.config_file << "}";
+         << " keys=" << (s.keys == KeyReading::typed ? "typed" : "classic") << " config_file=" << s.config_file << "}";
 }
 
 namespace {
@@ -71,6 +71,8 @@ TEST(CommandLine, GivesSettings) {
         {{"--progress", "on"}, [](Settings& s) { s.progress = true; }},
         {{"--typing", "off"}, [](Settings& s) { s.typing = false; }},
         {{"--typing", "off", "--typing", "on"}, nullptr},  // the last one wins
+        {{"--keys", "typed"}, [](Settings& s) { s.keys = KeyReading::typed; }},
+        {{"--keys=classic"}, nullptr},
         {{"--dwell", "1", "--repeat=off", "--tolerance", "5", "--dwell=2"},
          [](Settings& s) { s.dwell_ticks = 40, s.repeat = false, s.tolerance_pixels = 5; }},
     };
@@ -97,6 +99,7 @@ TEST(CommandLine, StopsOnTheFirstBadArgumentWithOneLineAndStatus2) {
         {{"--tolerance", "2.5"}, "--tolerance: '2.5' is not a whole number; give pixels from 0 to 50"},
         {{"--repeat", "maybe"}, "--repeat: 'maybe' is not allowed; give on or off"},
         {{"--repeat", "ON"}, "--repeat: 'ON' is not allowed; give on or off"},
+        {{"--keys", "azerty"}, "--keys: 'azerty' is not allowed; give classic or typed"},
         {{"--config"}, "--config: no value; give a file name"},
         {{"--help=yes"}, "--help: 'yes' given, but it takes no value; give --help alone"},
         {{"--dwel", "1"}, "unknown option '--dwel'; see vitrino --help"},

@@ -31,6 +31,8 @@ TEST(KeyboardMap, FollowsTheKeysymsOfTheLayout) {
         {"A", us_map, a_or_q, false, 'A'},
         {"Num Lock does not change a letter", us_map, a_or_q, true, 'A'},
         {"Q of the French layout", french_map, a_or_q, false, 'Q'},
+        {"the French digit row's 1, which types &", french_map, digit_1, false, '1'},
+        {"the French digit row's 0, which types a with a grave", french_map, digit_0, false, '0'},
         {"Shift", us_map, right_shift, false, 16},
         {"Escape, which the poll does not read", us_map, escape, false, 0},
         {"keypad 1 with Num Lock", us_map, keypad_1, true, 97},

@@ -1,0 +1,41 @@
+// Typed mode's keyboard on X11: the layout as Xkb describes it, and the keyboard state
+// (modifiers and group) followed from Xkb's state events. The server sends those in order
+// with the raw key events, so a raw press is read under the state that held when the key
+// went down, not the state at the time of the tick; raw events carry no state of their own.
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <optional>
+
+#include "x11/typed_keys.h"
+#include "x11/x_owners.h"
+
+namespace vitrino::x11 {
+
+class TypedKeyboard {
+public:
+    // Selects the core keyboard's state and keymap events. On a server without Xkb, which the
+    // rest of the back end needs too, nothing is ever typed.
+    explicit TypedKeyboard(Display* display);
+    TypedKeyboard(const TypedKeyboard&) = delete;
+    TypedKeyboard& operator=(const TypedKeyboard&) = delete;
+
+    // Takes the event when it is one of Xkb's; returns whether it was.
+    bool take(const XEvent& event);
+    // The keyboard's mapping changed: read the layout again.
+    void refresh();
+
+    std::optional<TypedPress> key_down(unsigned keycode) { return keys_.key_down(keycode); }
+    void key_up(unsigned keycode) { keys_.key_up(keycode); }
+
+private:
+    KeyLookup look_up(unsigned keycode, unsigned state) const;
+
+    Display* display_;
+    int xkb_event_base_;  // -1 without Xkb
+    XkbKeymap keymap_;    // with the key names; empty when Xkb could not give it
+    TypedKeys keys_;
+};
+
+}  // namespace vitrino::x11

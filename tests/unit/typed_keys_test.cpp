@@ -1,0 +1,152 @@
+// Typed mode in the engine: the table from typed presses to calculator keys, the queue the
+// presses wait in, and the tick taking one of them per tick in place of the key-state poll.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "keyboard/typed_press.h"
+#include "keyboard/typed_queue.h"
+#include "replay/session.h"
+
+namespace vitrino {
+namespace {
+
+TypedPress typed(char32_t character) { return {.character = character}; }
+TypedPress named(TypedKey key) { return {.key = key}; }
+
+TEST(TypedPress, FiresTheKeyOfWhatWasTyped) {
+    const struct {
+        const char* what;
+        TypedPress press;
+        KeyCode fires;
+    } cases[] = {
+        {"0", typed(U'0'), 0},
+        {"9", typed(U'9'), 9},
+        {"+", typed(U'+'), key_add},
+        {"-", typed(U'-'), key_subtract},
+        {"/", typed(U'/'), key_divide},
+        {"division sign", typed(U'\u00F7'), key_divide},
+        {"*", typed(U'*'), key_multiply},
+        {"x", typed(U'x'), key_multiply},
+        {"X", typed(U'X'), key_multiply},
+        {"multiplication sign", typed(U'\u00D7'), key_multiply},
+        {".", typed(U'.'), key_decimal},
+        {",", typed(U','), key_decimal},
+        {"=", typed(U'='), key_equals},
+        {"%", typed(U'%'), key_percent},
+        {"c", typed(U'c'), key_clear},
+        {"C", typed(U'C'), key_clear},
+        {"Enter", named(TypedKey::enter), key_equals},
+        {"keypad Enter", named(TypedKey::keypad_enter), key_equals},
+        {"Backspace", named(TypedKey::backspace), key_backspace},
+        {"Escape", named(TypedKey::escape), key_clear},
+        {"Delete", named(TypedKey::delete_key), key_clear},
+        {"keypad decimal key, whatever it types", named(TypedKey::keypad_decimal), key_decimal},
+        // Characters the calculator has no key for.
+        {"<, backspace only in classic mode", typed(U'<'), no_key},
+        {"&, the AZERTY 1 without Shift", typed(U'&'), no_key},
+        {"a", typed(U'a'), no_key},
+        {"e acute", typed(U'\u00E9'), no_key},
+        {"a fullwidth digit", typed(U'\uFF11'), no_key},
+        {"NUL", typed(0), no_key},
+        {"a control character, as Ctrl+C types", typed(3), no_key},
+        // Shortcuts of other programs are not typing.
+        {"Ctrl, Alt or the logo key with 1", {.character = U'1', .shortcut = true}, no_key},
+        {"Ctrl, Alt or the logo key with Enter", {.key = TypedKey::enter, .shortcut = true}, no_key},
+    };
+    for (const auto& c : cases) EXPECT_EQ(key_for_press(c.press).value_or(no_key), c.fires) << c.what;
+}
+
+TEST(TypedQueue, KeepsTheOrderAndDropsTheNewestWhenFull) {
+    TypedQueue queue;
+    EXPECT_EQ(queue.take(), std::nullopt);
+    for (std::size_t i = 0; i < TypedQueue::capacity; ++i) {
+        EXPECT_TRUE(queue.push(static_cast<KeyCode>(i % key_count)));
+    }
+    EXPECT_FALSE(queue.push(key_clear)) << "full";
+    EXPECT_EQ(queue.take(), 0);
+    EXPECT_TRUE(queue.push(key_percent)) << "room again, behind the others";
+    for (std::size_t i = 1; i < TypedQueue::capacity; ++i) EXPECT_EQ(queue.take(), static_cast<KeyCode>(i % key_count));
+    EXPECT_EQ(queue.take(), key_percent);
+    EXPECT_EQ(queue.take(), std::nullopt);
+    EXPECT_EQ(queue.size(), 0u);
+}
+
+Settings typed_mode() {
+    Settings settings;
+    settings.keys = KeyReading::typed;
+    return settings;
+}
+
+void press_all(ReplaySession& s, std::u32string_view text) {
+    for (char32_t c : text) s.calculator().key_typed(typed(c));
+}
+
+TEST(TypedMode, PressesTypedBetweenTwoTicksFireOnePerTickInOrder) {
+    ReplaySession s(typed_mode());
+    press_all(s, U"12+3=");
+    const char* after_each_tick[] = {"1", "12", "0", "3", "15", "15"};
+    for (const char* expected : after_each_tick) {
+        s.tick();
+        EXPECT_EQ(s.calculator().display(), expected);
+    }
+}
+
+TEST(TypedMode, AKeyFiresAtOnceOverTheHoveredKeyAndTheHoverStartsOver) {
+    ReplaySession s(typed_mode());
+    s.move_to(136, 260);  // key 3
+    s.rest_for(5);
+    s.calculator().key_typed(typed(U'7'));
+    s.tick();
+    EXPECT_EQ(s.calculator().display(), "7");
+    EXPECT_EQ(s.lit(), 3);
+    s.rest_for(15);
+    EXPECT_EQ(s.calculator().display(), "7");
+    s.rest_for(1);
+    EXPECT_EQ(s.calculator().display(), "73");
+}
+
+TEST(TypedMode, ReadsNoKeyStateAndYieldsWhereThePollDid) {
+    ReplaySession s(typed_mode());
+    const int yields = s.platform().yields;
+    s.platform().press('7');
+    s.calculator().keytest();
+    EXPECT_EQ(s.platform().key_queries, 0);
+    EXPECT_EQ(s.platform().yields, yields + 1);
+    s.tick();
+    EXPECT_EQ(s.calculator().display(), "0");
+}
+
+TEST(TypedMode, ClassicModeTakesNoTypedPresses) {
+    ReplaySession s;
+    press_all(s, U"42");
+    s.rest_for(3);
+    EXPECT_EQ(s.calculator().display(), "0");
+}
+
+TEST(TypedMode, ABurstLongerThanTheQueueLosesItsNewestPresses) {
+    ReplaySession s(typed_mode());
+    press_all(s, std::u32string(TypedQueue::capacity, U'1') + U"2");
+    s.rest_for(TypedQueue::capacity + 5);
+    EXPECT_EQ(s.calculator().display(), std::string(TypedQueue::capacity, '1'));
+}
+
+TEST(TypedMode, ReplayTypesCharactersOfAnyLayout) {
+    ReplaySession s(typed_mode());
+    const struct {
+        const char* line;
+        const char* display;
+    } steps[] = {
+        {"type 2,5*2=", "5"},
+        {"type 7\u00D76\\n", "42"},  // the times sign, and Enter
+        {"type 12\\b", "1"},
+    };
+    for (const auto& step : steps) {
+        s.run_command(step.line);
+        EXPECT_EQ(s.calculator().display(), step.display) << step.line;
+    }
+    EXPECT_THROW(s.run_command("type \xC3"), ReplayError) << "a cut UTF-8 sequence";
+}
+
+}  // namespace
+}  // namespace vitrino
