@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 
 #include "settings/options.h"
@@ -34,12 +33,48 @@ struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
+#ifdef _WIN32
+// UTF-8 to the UTF-16 that Windows names files in (std::filesystem would do it too, at the
+// price of more than half a megabyte in the static program). A byte that is no UTF-8 becomes
+// U+FFFD, which no file name holds, so a broken name fails to open rather than opening another.
+std::wstring wide_file_name(std::string_view utf8) {
+    std::wstring wide;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(utf8[at]); };
+        const unsigned char lead = byte(i);
+        const std::size_t length = lead < 0x80             ? 1
+                                   : (lead & 0xE0) == 0xC0 ? 2
+                                   : (lead & 0xF0) == 0xE0 ? 3
+                                   : (lead & 0xF8) == 0xF0 ? 4
+                                                           : 0;
+        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+        bool valid = length != 0 && i + length <= utf8.size();
+        for (std::size_t k = 1; valid && k < length; ++k) {
+            valid = (byte(i + k) & 0xC0) == 0x80;
+            c = c << 6 | (byte(i + k) & 0x3F);
+        }
+        if (!valid) {
+            wide += L'\xFFFD';
+            ++i;
+            continue;
+        }
+        if (c >= 0x10000) {
+            wide += static_cast<wchar_t>(0xD800 + ((c - 0x10000) >> 10));
+            wide += static_cast<wchar_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            wide += static_cast<wchar_t>(c);
+        }
+        i += length;
+    }
+    return wide;
+}
+#endif
+
 // Paths are UTF-8. Windows opens a file by its wide name, or a user whose name the ANSI code
 // page cannot spell would never have settings read.
 std::FILE* open_for_reading(const std::string& path) {
 #ifdef _WIN32
-    const std::filesystem::path wide(std::u8string(path.begin(), path.end()));
-    return _wfopen(wide.c_str(), L"rb");
+    return _wfopen(wide_file_name(path).c_str(), L"rb");
 #else
     return std::fopen(path.c_str(), "rb");
 #endif

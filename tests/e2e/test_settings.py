@@ -2,6 +2,7 @@
 sooner, "?", "X" and the help window's "close" fire by resting with title dwell on (the help's
 "close" then owner drawn, still a real button), the lit key's outline shows the dwell's
 progress, typing off leaves the display alone, and a bad option starts nothing."""
+import os
 import subprocess
 import time
 import unittest
@@ -114,6 +115,18 @@ class BadOptionTest(unittest.TestCase):
         self.assertFalse(probe("window").found)
         done = self.run_vitrino("--version")
         self.assertEqual((done.returncode, done.stdout.split(" ")[0]), (0, "vitrino"))
+
+    def test_a_settings_file_in_a_folder_the_ansi_code_page_cannot_spell_is_read(self):
+        # Read it is: its bad line stops the program, naming the file and the line.
+        folder = os.path.join(winebox.box().root, "Ρύθμιση 設定")
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, "vitrino.ini"), "w", encoding="utf-8") as f:
+            f.write("# for a slow tracker\ndwell = 20\n")
+        windows_path = subprocess.run(["winepath", "-w", os.path.join(folder, "vitrino.ini")], env=winebox.box().env,
+                                      capture_output=True, text=True, check=True).stdout.strip()
+        done = self.run_vitrino("--config", windows_path)
+        self.assertEqual(done.returncode, 2, done.stderr)
+        self.assertIn(f"{windows_path}:2: dwell:", done.stderr)
 
 
 if __name__ == "__main__":
