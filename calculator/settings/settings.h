@@ -3,7 +3,10 @@
 // fills them from the command line and the settings file; this struct holds no rules.
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "placement/geometry_option.h"
 
 namespace vitrino {
 
@@ -14,6 +17,10 @@ struct Settings {
     bool title_dwell = false;  // "?", "X" and the help window's "close" also fire by resting
     bool progress = false;     // the lit key shows how far its dwell has run
     bool typing = true;        // keys typed anywhere on the desktop reach the calculator
+
+    // Where the window opens.
+    std::optional<GeometryOption> geometry;  // its outer corner's place; none for the usual place
+    bool remember_position = false;          // it reopens where it was last moved to
 
     // Given on the command line only.
     std::string config_file;  // the settings file to read instead of the default one; "" for none
