@@ -40,14 +40,15 @@ std::span<const PixelRect> monitors_of(const ScreenLayout& screen) {
     return screen.monitors;
 }
 
-// The squared gap between two rectangles; 0 when they touch or overlap.
+// The squared gap between two rectangles, 0 when they overlap. Rectangles that only touch
+// are a pixel apart: a point on the seam of two monitors belongs to the one that holds it.
 std::int64_t squared_gap(const PixelRect& a, const PixelRect& b) {
-    const std::int64_t dx = std::max({0, b.left - a.right, a.left - b.right});
-    const std::int64_t dy = std::max({0, b.top - a.bottom, a.top - b.bottom});
+    const std::int64_t dx = std::max({0, b.left - a.right + 1, a.left - b.right + 1});
+    const std::int64_t dy = std::max({0, b.top - a.bottom + 1, a.top - b.bottom + 1});
     return dx * dx + dy * dy;
 }
 
-// The monitor nearest to a rectangle, one that it touches if any; the earliest wins a tie,
+// The monitor nearest to a rectangle, one that it overlaps if any; the earliest wins a tie,
 // which puts the primary first.
 const PixelRect& nearest_monitor(std::span<const PixelRect> monitors, const PixelRect& r) {
     return *std::ranges::min_element(monitors, {}, [&](const PixelRect& m) { return squared_gap(m, r); });

@@ -113,6 +113,7 @@ TEST(Placement, OpensCentredOnThePointersMonitorButClearOfThePointer) {
         {"pointer on the primary", pair, {100, 100}, {774, 322}},
         {"pointer at the primary's centre", pair, {960, 540}, {572, 322}},
         {"pointer on the second monitor", pair, {2000, 900}, {2374, 294}},
+        {"pointer on the second monitor's first column", pair, {1920, 500}, {2374, 294}},
         {"pointer at its centre", pair, {2560, 500}, {2172, 294}},
         {"pointer between monitors: the nearest one", pair, {2000, 1050}, {2374, 294}},
         {"no monitors known: the whole screen", ScreenLayout{{0, 0, 800, 600}, {}}, {0, 0}, {214, 82}},
