@@ -44,13 +44,6 @@ int engine_buttons(unsigned state) {
            ((state & Button2Mask) ? middle_button : 0);
 }
 
-// Centred on the screen: the classic program let the window system choose, and a centred
-// window is where a user looks first.
-ScreenPoint first_position(Display* display) {
-    const int screen = DefaultScreen(display);
-    return {(DisplayWidth(display, screen) - outer_width) / 2, (DisplayHeight(display, screen) - outer_height) / 2};
-}
-
 }  // namespace
 
 void end_on_signals() {
@@ -60,16 +53,16 @@ void end_on_signals() {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
 }
 
-Shell::Shell(Display* display, int xinput_opcode, const Settings& settings)
+Shell::Shell(Display* display, int xinput_opcode, const Settings& settings, ScreenPoint corner, WindowPlace place)
     : display_(display),
       atoms_(Atoms::intern(display)),
       fonts_(display),
       palette_(display, DefaultVisual(display, DefaultScreen(display)),
                DefaultColormap(display, DefaultScreen(display))),
-      main_(display, atoms_, first_position(display)),
+      main_(display, atoms_, corner),
       painter_(display, main_.get(), outer_width, outer_height, client_x, client_y, fonts_, palette_),
       keys_(display, xinput_opcode),
-      calculator_(*this, settings) {}
+      calculator_(*this, settings, std::move(place)) {}
 
 void Shell::run() {
     // The map and the shape leave in one batch of requests, so the unshaped window never

@@ -23,7 +23,8 @@ namespace vitrino::x11 {
 
 class Shell final : public Platform {
 public:
-    Shell(Display* display, int xinput_opcode, const Settings& settings);
+    // The main window opens with its outer corner at `corner`.
+    Shell(Display* display, int xinput_opcode, const Settings& settings, ScreenPoint corner, WindowPlace place);
 
     // Runs until "X", the window manager's close, or SIGINT/SIGTERM/SIGHUP ends the program.
     void run();
