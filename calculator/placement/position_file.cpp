@@ -1,19 +1,23 @@
 // Reading and replacing the position file. The new text goes to a file of its own, created
 // afresh (never an existing file or link someone left there), and is renamed over the old
-// one, which replaces a link at that name rather than writing where it points.
+// one, which replaces a link at that name rather than writing where it points. The C
+// runtime's calls do it, not std::filesystem's, which would add a quarter of a megabyte to
+// vitrino.exe for one rename.
 #include "placement/position_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
+#include <utility>
 
 #include "placement/geometry_option.h"
 
 #ifdef _WIN32
+#include <direct.h>
 #include <io.h>
+
+#include <filesystem>
 #else
 #include <unistd.h>
 #endif
@@ -30,11 +34,6 @@ constexpr std::string_view separators = "\\/";
 #else
 constexpr std::string_view separators = "/";
 #endif
-
-// Paths are UTF-8, which Windows takes only through wide names.
-std::filesystem::path native_path(const std::string& path) {
-    return std::filesystem::path(std::u8string(path.begin(), path.end()));
-}
 
 std::string_view trimmed(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
@@ -56,6 +55,11 @@ std::optional<int> parse_coordinate(std::string_view text) {
 }
 
 #ifdef _WIN32
+// Paths are UTF-8, which Windows takes only through wide names.
+std::filesystem::path native_path(const std::string& path) {
+    return std::filesystem::path(std::u8string(path.begin(), path.end()));
+}
+
 int open_for_reading(const std::string& path) { return _wopen(native_path(path).c_str(), _O_RDONLY | _O_BINARY); }
 int read_some(int file, char* into, std::size_t size) { return _read(file, into, static_cast<unsigned>(size)); }
 void close_file(int file) { _close(file); }
@@ -79,12 +83,17 @@ bool is_regular(int file) {
 // A file handle of the C runtime, closed when it goes; -1 for none.
 struct OpenFile {
     explicit OpenFile(int h) : handle(h) {}
-    OpenFile(const OpenFile&) = delete;
+    OpenFile(OpenFile&& other) noexcept : handle(std::exchange(other.handle, -1)) {}
     OpenFile& operator=(const OpenFile&) = delete;
-    ~OpenFile() {
-        if (handle >= 0) close_file(handle);
+    ~OpenFile() { reset(); }
+    void reset(OpenFile&& other) {
+        reset();
+        handle = std::exchange(other.handle, -1);
     }
-    const int handle;
+    void reset() {
+        if (handle >= 0) close_file(std::exchange(handle, -1));
+    }
+    int handle;
 };
 
 // Creates a new file for the text next to path, never opening one that exists; gives its
@@ -101,6 +110,16 @@ bool write_all(int file, std::string_view text) {
     return _write(file, text.data(), static_cast<unsigned>(text.size())) == static_cast<int>(text.size()) &&
            _commit(file) == 0;
 }
+bool replace_file(const std::string& from, const std::string& to) {
+    const auto source = native_path(from), target = native_path(to);
+    if (_wrename(source.c_str(), target.c_str()) == 0) return true;
+    // The C runtime's rename does not replace a file, so the old one goes first. A stop in
+    // between leaves no file, which is read as no remembered place, never as half of one.
+    _wunlink(target.c_str());
+    return _wrename(source.c_str(), target.c_str()) == 0;
+}
+void remove_file(const std::string& name) { _wunlink(native_path(name).c_str()); }
+void make_folder(const std::string& name) { _wmkdir(native_path(name).c_str()); }
 #else
 OpenFile create_new_file(const std::string& path, std::string& name) {
     name = path + ".XXXXXX";
@@ -114,7 +133,18 @@ bool write_all(int file, std::string_view text) {
     }
     return fsync(file) == 0;
 }
+bool replace_file(const std::string& from, const std::string& to) { return std::rename(from.c_str(), to.c_str()) == 0; }
+void remove_file(const std::string& name) { std::remove(name.c_str()); }
+void make_folder(const std::string& name) { mkdir(name.c_str(), 0777); }
 #endif
+
+// Makes the folders on the way to path that are missing; those already there refuse quietly.
+void make_folders_for(const std::string& path) {
+    for (std::size_t at = path.find_first_of(separators, 1); at != path.npos;
+         at = path.find_first_of(separators, at + 1)) {
+        make_folder(path.substr(0, at));
+    }
+}
 
 }  // namespace
 
@@ -167,23 +197,21 @@ std::optional<ScreenPoint> read_position_file(const std::string& path) {
 
 bool write_position_file(const std::string& path, ScreenPoint at) {
     if (path.empty()) return false;
-    std::error_code ignored;
-    // The settings folder need not exist: the settings may all come from the command line.
-    std::filesystem::create_directories(native_path(path).parent_path(), ignored);
     std::string new_name;
     bool written = false;
     {
-        const OpenFile file = create_new_file(path, new_name);
+        OpenFile file = create_new_file(path, new_name);
+        if (file.handle < 0) {
+            // The settings folder need not exist: the settings may all come from the command line.
+            make_folders_for(path);
+            file.reset(create_new_file(path, new_name));
+        }
         if (file.handle < 0) return false;
         written = write_all(file.handle, position_text(at));
     }
-    std::error_code error;
-    if (written) std::filesystem::rename(native_path(new_name), native_path(path), error);
-    if (!written || error) {
-        std::filesystem::remove(native_path(new_name), ignored);
-        return false;
-    }
-    return true;
+    if (written && replace_file(new_name, path)) return true;
+    remove_file(new_name);
+    return false;
 }
 
 }  // namespace vitrino
