@@ -5,9 +5,12 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "app/all_vitrino.h"
+#include "placement/opening.h"
+#include "win32/display_edit.h"
 #include "win32/face_painter.h"
 #include "win32/help_window.h"
 #include "win32/win32_platform.h"
@@ -15,10 +18,14 @@
 
 namespace vitrino::win32 {
 
+// The main window's outer size and title bar, from its client size and this system's frame.
+WindowShape main_window_shape();
+
 class MainWindow {
 public:
-    // Creates the window with its controls, not yet shown.
-    MainWindow(HINSTANCE instance, const Settings& settings);
+    // Creates the window with its controls, not yet shown, with its outer corner at `corner`
+    // or, without one, where the system places new windows.
+    MainWindow(HINSTANCE instance, const Settings& settings, std::optional<ScreenPoint> corner, WindowPlace place);
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
 
@@ -39,6 +46,7 @@ private:
     HelpWindow help_;
     std::size_t text1_index_;
     HWND text1_ = nullptr;  // a child: it goes with the window
+    DisplayEdit display_;
     // Declared last, so destroyed first: the window's last messages still find every member.
     winapi::OwnedWindow window_;
 };
