@@ -133,12 +133,15 @@ class DisplayWatch:
 
 
 class CalculatorTest(unittest.TestCase):
+    args = ()  # the calculator's command line
+
     def setUp(self):
         self.box = winebox.box()
         self.helpers = []  # other Windows programs a test starts
         self.box.move(*SCREEN_PARK)
         # Ready once it is shown, cut to its region and topmost: the end of its load handler.
-        self.proc, facts = self.box.start_and_wait(vitrino_exe(), self._ready, "the calculator window")
+        self.proc, facts = self.box.start_and_wait(vitrino_exe(), self._ready, "the calculator window",
+                                                   args=self.args)
         self.window = Window(facts)
 
     def _ready(self):

@@ -25,19 +25,19 @@ class WineBox(VirtualDisplay):
         return subprocess.Popen(["wine", exe, *args], env=self.env, cwd=cwd,
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
-    def start_and_wait(self, exe, ready, what, cwd=None, timeout=30):
+    def start_and_wait(self, exe, ready, what, cwd=None, timeout=30, args=()):
         """Starts a program and waits until ready() gives a value; returns (process, value).
         Now and then this Wine stops answering altogether (no window, no console program
         returns) after a program was killed; then its server is restarted, once, and the
         program started again, so that one wedge does not fail every test after it."""
-        process = self.start(exe, cwd=cwd)
+        process = self.start(exe, *args, cwd=cwd)
         try:
             return process, wait_until(ready, timeout=timeout, what=what)
         except (Timeout, subprocess.TimeoutExpired):
             process.kill()
             process.wait()
             self.restart_wine(f"waiting for {what}")
-        process = self.start(exe, cwd=cwd)
+        process = self.start(exe, *args, cwd=cwd)
         return process, wait_until(ready, timeout=timeout, what=what)
 
     def restart_wine(self, why):
