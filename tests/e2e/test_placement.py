@@ -58,12 +58,8 @@ class LongNumberTest(CalculatorTest):
     args = ("--geometry", "+100+100")
 
     def ink(self, name):
-        """The screen pixels inside the display's frame that the text darkens."""
         shot = self.box.screenshot(name)
-        left, top, right, bottom = DISPLAY_BOX
-        dark = [(x, y) for y in range(top + 1, bottom - 1) for x in range(left + 1, right - 1)
-                if sum(shot.pixel(*self.window.screen(x, y))) < 200]
-        return dark, shot.path
+        return shot.dark_inside(DISPLAY_BOX, self.window.screen), shot.path
 
     def test_a_long_result_is_drawn_whole_and_a_longer_entry_shows_its_end(self):
         # Under Wine only Wine's own windows feed the key state: type with the calculator focused.

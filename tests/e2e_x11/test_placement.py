@@ -103,12 +103,8 @@ class LongNumberTest(unittest.TestCase):
         self.addCleanup(self.calc.end)
 
     def ink(self, name):
-        """The columns and rows inside the display's frame where the text has dark pixels."""
         shot = self.x.screenshot(name)
-        left, top, right, bottom = DISPLAY_BOX
-        dark = [(x, y) for y in range(top + 1, bottom - 1) for x in range(left + 1, right - 1)
-                if sum(shot.pixel(*self.calc.screen_point(x, y))) < 200]
-        return dark, shot.path
+        return shot.dark_inside(DISPLAY_BOX, self.calc.screen_point), shot.path
 
     def test_a_long_result_is_drawn_whole_and_a_longer_entry_shows_its_end(self):
         for key in ["9"] * 8 + ["x"] + ["9"] * 8 + ["equal"]:
