@@ -2,6 +2,7 @@
 // past the smallest size the start cut off, never the end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "face/display_fit.h"
@@ -58,6 +59,19 @@ TEST(DisplayFit, ACutFallsBetweenCharactersAndNoRoomShowsNothing) {
 
     EXPECT_EQ(fit_display_text("12", 0, width_of), (DisplayFit{display_font_steps - 1, 2}));
     EXPECT_EQ(fit_display_text("12", -5, width_of), (DisplayFit{display_font_steps - 1, 2}));
+}
+
+TEST(DisplayFit, AHugeDisplayIsNeverMeasuredWhole) {
+    const std::string typed(100'000, '7');
+    std::size_t longest = 0, measurements = 0;
+    const DisplayFit fit = fit_display_text(typed, inner_width, [&](std::string_view text, std::size_t step) {
+        longest = std::max(longest, text.size());
+        ++measurements;
+        return width_of(text, step);
+    });
+    EXPECT_EQ(typed.size() - fit.first, 24u);
+    EXPECT_LE(longest, static_cast<std::size_t>(inner_width) + 1);
+    EXPECT_LE(measurements, 20u);
 }
 
 }  // namespace
