@@ -11,8 +11,8 @@ as_root() {
 packages=(
     # native engine, unit tests, benchmark
     cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev python3
-    # the native X11 calculator: Xlib, SHAPE, XInput 2, Xft and a bold sans font
-    libx11-dev libxext-dev libxi-dev libxft-dev libfontconfig-dev fonts-dejavu-core
+    # the native X11 calculator: Xlib, SHAPE, XInput 2, Xft, RandR and a bold sans font
+    libx11-dev libxext-dev libxi-dev libxft-dev libfontconfig-dev libxrandr-dev fonts-dejavu-core
     # sanitizer and fuzzing builds
     clang libclang-rt-dev
     # the Windows programs

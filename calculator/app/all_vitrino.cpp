@@ -11,6 +11,7 @@ void All_vitrino::load() {
     inEffect = 2;
     changeFormEffect(inEffect);
     keep_on_top();
+    note_opening_place();
 }
 
 void All_vitrino::set_initial_state() {
@@ -35,7 +36,9 @@ bool All_vitrino::polling_pass() {
         return false;
     }
     mousemotion();
-    return !ending_;
+    if (ending_) return false;
+    remember_position();
+    return true;
 }
 
 }  // namespace vitrino

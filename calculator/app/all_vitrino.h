@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "face/face.h"
@@ -36,11 +37,18 @@ struct WindowMove {
 // Pointer button bits, the one set that back ends translate their own into.
 enum MouseButtons : int { left_button = 1, right_button = 2, middle_button = 4 };
 
+// How the back end placed the window (placement/opening.h chose it) and where its later
+// places are kept.
+struct WindowPlace {
+    bool opened_under_pointer = false;  // no key fires until the pointer has moved
+    std::string position_file = {};     // where each move is remembered; "" for nowhere
+};
+
 class All_vitrino {
 public:
     // The settings widen how it is operated; the defaults are the classic behaviour.
-    explicit All_vitrino(Platform& platform, Settings settings = {})
-        : platform_(platform), settings_(std::move(settings)) {}
+    explicit All_vitrino(Platform& platform, Settings settings = {}, WindowPlace place = {})
+        : platform_(platform), settings_(std::move(settings)), place_(std::move(place)) {}
     All_vitrino(const All_vitrino&) = delete;
     All_vitrino& operator=(const All_vitrino&) = delete;
 
@@ -145,9 +153,18 @@ private:
     // Title dwell: which of its items lies under the pointer, and one tick of its count.
     DwellItem dwell_item_at(ScreenPoint pointer);
     void title_dwell_tick(ScreenPoint pointer);
+    // The window's place: the keys sleep while a pointer it opened under rests; a move that
+    // has come to rest is remembered.
+    void note_opening_place();
+    bool keys_awake(ScreenPoint pointer);
+    void remember_position();
 
     Platform& platform_;
     const Settings settings_;
+    const WindowPlace place_;
+    std::optional<ScreenPoint> resting_since_load_;  // the pointer the window opened under, until it moves
+    std::optional<ScreenPoint> place_seen_;          // the window's corner at the previous pass
+    std::optional<ScreenPoint> place_kept_;          // the corner last written to the position file
     Face face_;
     FaceChanges changes_{face_};
     std::optional<std::size_t> pressed_;         // the control under the left button when it went down

@@ -11,6 +11,7 @@ inline constexpr int twips_per_pixel = 15;
 struct ScreenPoint {
     std::int32_t x = 0;
     std::int32_t y = 0;
+    bool operator==(const ScreenPoint&) const = default;
 };
 
 // A point of a window's client area, in pixels from its top-left corner.

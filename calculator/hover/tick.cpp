@@ -51,7 +51,7 @@ void All_vitrino::mousemotion() {
     // No key of a minimised window lies under the pointer. Windows parks a minimised window
     // far off the screen, where the offsets find no key anyway; other window systems leave it
     // where it stood, and hovering there must not type into the hidden calculator.
-    if (platform_.window_state() != WindowState::minimised) {
+    if (keys_awake(pointer) && platform_.window_state() != WindowState::minimised) {
         for (const HitTest& test : hit_tests) {
             (this->*test.routine)();
             if (button_test.number_or_zero() == 1) buttonpush = test.code;

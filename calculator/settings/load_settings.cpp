@@ -24,7 +24,10 @@ SettingsOutcome load_settings(std::string_view program, std::span<const std::str
     }
     // Read once already, so it cannot fail now.
     apply_command_line(program, args, settings);
-    return {Next::run, settings, {}};
+    SettingsOutcome outcome{Next::run, settings, {}};
+    outcome.settings_file = path;
+    outcome.command_line = asked;
+    return outcome;
 }
 
 }  // namespace vitrino

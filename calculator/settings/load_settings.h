@@ -22,6 +22,11 @@ struct SettingsOutcome {
     Next next = Next::run;
     Settings settings;
     std::string text;  // ends with a line end
+    // For a run: the settings file read, or the default one where it would be ("" when the
+    // environment gives none), beside which the calculator keeps what it remembers; and what
+    // the command line asked by itself, which wins over what the calculator remembers.
+    std::string settings_file = {};
+    Settings command_line = {};
 
     int exit_status() const { return next == Next::fail ? 2 : 0; }
 };

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "placement/geometry_option.h"
+
 namespace vitrino {
 namespace {
 
@@ -49,6 +51,10 @@ std::string give(const WordValue& reader, const Option&) {
 
 std::string give(const PathValue&, const Option&) { return "give a file name"; }
 
+std::string give(const GeometryValue&, const Option&) {
+    return "give +X+Y in pixels, with -X or -Y to count from the right or bottom edge";
+}
+
 std::string give(const NoValue&, const Option& option) { return "give --" + std::string(option.name) + " alone"; }
 
 std::optional<std::string> read(const NumberValue& reader, std::string_view text, Settings& settings) {
@@ -72,6 +78,13 @@ std::optional<std::string> read(const WordValue& reader, std::string_view text, 
 
 std::optional<std::string> read(const PathValue& reader, std::string_view text, Settings& settings) {
     settings.*reader.field = text;
+    return std::nullopt;
+}
+
+std::optional<std::string> read(const GeometryValue& reader, std::string_view text, Settings& settings) {
+    const auto geometry = parse_geometry(text);
+    if (!geometry) return quoted(text) + " is not a position";
+    settings.*reader.field = geometry;
     return std::nullopt;
 }
 

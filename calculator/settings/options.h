@@ -34,12 +34,17 @@ struct PathValue {
     std::string Settings::*field;
 };
 
+// A window position, "+X+Y" with X11's edges (placement/geometry_option.h).
+struct GeometryValue {
+    std::optional<GeometryOption> Settings::*field;
+};
+
 // No value at all: giving the option sets its flag, as --help does.
 struct NoValue {
     bool Settings::*field;
 };
 
-using ValueReader = std::variant<NumberValue, WordValue, PathValue, NoValue>;
+using ValueReader = std::variant<NumberValue, WordValue, PathValue, GeometryValue, NoValue>;
 
 struct Option {
     std::string_view name;               // "dwell": --dwell on the command line, "dwell = ..." in a file

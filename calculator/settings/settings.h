@@ -3,7 +3,10 @@
 // fills them from the command line and the settings file; this struct holds no rules.
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "placement/geometry_option.h"
 
 namespace vitrino {
 
@@ -19,6 +22,10 @@ struct Settings {
     bool progress = false;     // the lit key shows how far its dwell has run
     bool typing = true;        // keys typed anywhere on the desktop reach the calculator
     KeyReading keys = KeyReading::classic;
+
+    // Where the window opens.
+    std::optional<GeometryOption> geometry;  // its outer corner's place; none for the usual place
+    bool remember_position = false;          // it reopens where it was last moved to
 
     // Given on the command line only.
     std::string config_file;  // the settings file to read instead of the default one; "" for none

@@ -29,8 +29,14 @@ std::string_view file_location(DefaultFile default_file) {
 }  // namespace
 
 std::string usage_text(std::string_view program, DefaultFile default_file, const UsageInput& input) {
+    // The meanings start in one column, except after a synopsis too long for it, which would
+    // push every line past 80 columns.
+    constexpr std::size_t widest_aligned = 22;
     std::size_t width = 0;
-    for (const Option& option : options()) width = std::max(width, synopsis(option).size());
+    for (const Option& option : options()) {
+        const std::size_t size = synopsis(option).size();
+        if (size <= widest_aligned) width = std::max(width, size);
+    }
     const std::string indent(2 + width + 2, ' ');
 
     std::string text = "Usage: " + std::string(program) + " [OPTION]...";
@@ -40,12 +46,12 @@ std::string usage_text(std::string_view program, DefaultFile default_file, const
     text += "\n";
     for (const Option& option : options()) {
         const std::string left = synopsis(option);
-        text += "  " + left + std::string(width + 2 - left.size(), ' ') + std::string(option.meaning) + "\n";
-        if (!option.default_text.empty()) {
-            text += indent + "(";
-            if (!option.range.empty()) text += std::string(option.range) + "; ";
-            text += "default " + std::string(option.default_text) + ")\n";
-        }
+        const std::size_t gap = left.size() < width ? width + 2 - left.size() : 2;
+        text += "  " + left + std::string(gap, ' ') + std::string(option.meaning) + "\n";
+        std::string note = std::string(option.range);
+        if (!option.default_text.empty())
+            note += (note.empty() ? "" : "; ") + ("default " + std::string(option.default_text));
+        if (!note.empty()) text += indent + "(" + note + ")\n";
     }
     text += "\n";
     text += file_location(default_file);

@@ -5,16 +5,19 @@
 #include "winapi/text.h"
 
 namespace vitrino::win32 {
-namespace {
 
 // The classic toolkit's face. The program is not DPI-aware, so the system always shows it
 // 96 pixels to the inch, where the roles' pixel heights are those of the classic point sizes.
-winapi::Font make_font(FontRole role) {
+winapi::Font make_face_font(FontRole role, int pixel_height) {
     const FontSpec spec = font_spec(role);
-    return winapi::Font(CreateFontW(-spec.pixel_height, 0, 0, 0, spec.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+    return winapi::Font(CreateFontW(-pixel_height, 0, 0, 0, spec.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                                     DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                     VARIABLE_PITCH | FF_SWISS, L"MS Sans Serif"));
 }
+
+namespace {
+
+winapi::Font make_font(FontRole role) { return make_face_font(role, font_spec(role).pixel_height); }
 
 winapi::Bitmap make_back_buffer() {
     // A memory DC starts with a 1 x 1 monochrome bitmap: the buffer must match the screen.

@@ -14,6 +14,9 @@
 
 namespace vitrino::win32 {
 
+// The classic toolkit's face for a font role, at its own pixel height or another.
+winapi::Font make_face_font(FontRole role, int pixel_height);
+
 class FacePainter {
 public:
     FacePainter();

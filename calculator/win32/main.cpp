@@ -4,8 +4,10 @@
 // until the program ends.
 #include <windows.h>
 
+#include "placement/place_request.h"
 #include "settings/load_settings.h"
 #include "win32/main_window.h"
+#include "win32/screen_layout.h"
 #include "win32/start_up.h"
 
 namespace vitrino::win32 {
@@ -22,6 +24,14 @@ void polling_loop(MainWindow& window) {
     }
 }
 
+// Where the settings ask, else where the system places new windows.
+Opening opening(const SettingsOutcome& outcome) {
+    POINT pointer{};
+    GetCursorPos(&pointer);
+    return choose_opening(place_request(outcome), screen_layout(), {pointer.x, pointer.y}, main_window_shape(),
+                          DefaultPlace::window_system);
+}
+
 int Main(HINSTANCE instance) {
     const SettingsOutcome outcome =
         load_settings("vitrino", command_line_arguments(), native_default_file, environment_variable);
@@ -29,7 +39,8 @@ int Main(HINSTANCE instance) {
         tell_user(outcome.text, outcome.next == SettingsOutcome::Next::fail);
         return outcome.exit_status();
     }
-    MainWindow window(instance, outcome.settings);
+    const Opening place = opening(outcome);
+    MainWindow window(instance, outcome.settings, place.corner, {place.under_pointer, position_file_of(outcome)});
     if (!window.handle()) return 1;
     window.engine().load();
     polling_loop(window);

@@ -47,19 +47,30 @@ LRESULT CALLBACK text1_proc(HWND edit, UINT message, WPARAM wparam, LPARAM lpara
     return CallWindowProcW(edit_proc, edit, message, wparam, lparam);
 }
 
+// Sized from the wanted client area: frame sizes differ between systems and themes.
+RECT outer_rect() {
+    RECT outer{0, 0, client_size.width, client_size.height};
+    AdjustWindowRectEx(&outer, window_style, FALSE, 0);
+    return outer;
+}
+
 }  // namespace
 
-MainWindow::MainWindow(HINSTANCE instance, const Settings& settings)
-    : vitrino_(platform_, settings),
+WindowShape main_window_shape() {
+    const RECT outer = outer_rect();
+    return window_shape({outer.right - outer.left, outer.bottom - outer.top}, {-outer.left, -outer.top});
+}
+
+MainWindow::MainWindow(HINSTANCE instance, const Settings& settings, std::optional<ScreenPoint> corner,
+                       WindowPlace place)
+    : vitrino_(platform_, settings, std::move(place)),
       help_(instance, platform_, vitrino_),
       text1_index_(vitrino_.face().index_of(ControlRole::display)) {
     register_class(instance, &winapi::window_proc<MainWindow>);
-    // Sized from the wanted client area: frame sizes differ between systems and themes.
-    RECT outer{0, 0, client_size.width, client_size.height};
-    AdjustWindowRectEx(&outer, window_style, FALSE, 0);
-    window_.adopt(CreateWindowExW(0, class_name, L"All_vitrino", window_style, CW_USEDEFAULT, CW_USEDEFAULT,
-                                  outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr, instance,
-                                  this));
+    const RECT outer = outer_rect();
+    window_.adopt(CreateWindowExW(0, class_name, L"All_vitrino", window_style, corner ? corner->x : CW_USEDEFAULT,
+                                  corner ? corner->y : CW_USEDEFAULT, outer.right - outer.left,
+                                  outer.bottom - outer.top, nullptr, nullptr, instance, this));
     platform_.attach(window_.get(), help_);
     create_text1(instance);
     if (settings.typing && settings.keys == KeyReading::typed && window_) raw_keyboard_.emplace(window_.get());
@@ -72,16 +83,17 @@ void MainWindow::create_text1(HINSTANCE instance) {
     text1_ = CreateWindowExW(0, L"EDIT", text.c_str(), WS_CHILD | WS_VISIBLE | WS_BORDER | ES_READONLY | ES_AUTOHSCROLL,
                              r.left, r.top, r.right - r.left, r.bottom - r.top, window_.get(),
                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(text1_id)), instance, nullptr);
-    SendMessageW(text1_, WM_SETFONT, reinterpret_cast<WPARAM>(painter_.font(text1.font)), FALSE);
     SetWindowLongPtrW(text1_, GWLP_USERDATA, GetWindowLongPtrW(text1_, GWLP_WNDPROC));
     SetWindowLongPtrW(text1_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&text1_proc));
+    display_.attach(text1_);
+    display_.show(text1.caption);
 }
 
 void MainWindow::show_changes() {
     const auto changed = vitrino_.changed_controls();
     painter_.invalidate(window_.get(), vitrino_.face(), changed);
     if (std::ranges::binary_search(changed, text1_index_)) {
-        SetWindowTextW(text1_, winapi::to_wide(vitrino_.display()).c_str());
+        display_.show(vitrino_.display());
     }
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "app/all_vitrino.h"
+#include "placement/opening.h"
+#include "win32/display_edit.h"
 #include "win32/face_painter.h"
 #include "win32/help_window.h"
 #include "win32/raw_keyboard.h"
@@ -17,10 +19,14 @@
 
 namespace vitrino::win32 {
 
+// The main window's outer size and title bar, from its client size and this system's frame.
+WindowShape main_window_shape();
+
 class MainWindow {
 public:
-    // Creates the window with its controls, not yet shown.
-    MainWindow(HINSTANCE instance, const Settings& settings);
+    // Creates the window with its controls, not yet shown, with its outer corner at `corner`
+    // or, without one, where the system places new windows.
+    MainWindow(HINSTANCE instance, const Settings& settings, std::optional<ScreenPoint> corner, WindowPlace place);
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
 
@@ -42,6 +48,7 @@ private:
     std::optional<RawKeyboard> raw_keyboard_;  // typed mode only; unregistered after the window goes
     std::size_t text1_index_;
     HWND text1_ = nullptr;  // a child: it goes with the window
+    DisplayEdit display_;
     // Declared last, so destroyed first: the window's last messages still find every member.
     winapi::OwnedWindow window_;
 };

@@ -5,6 +5,9 @@
 namespace vitrino::x11 {
 namespace {
 
+// Where the display's text starts inside its box, and the same room kept at its right end.
+constexpr int display_inset = 4;
+
 bool overlap(const XRectangle& a, const XRectangle& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
@@ -18,6 +21,7 @@ FacePainter::FacePainter(Display* display, Window window, int width, int height,
       client_x_(client_x),
       client_y_(client_y),
       fonts_(fonts),
+      display_fonts_(display),
       palette_(palette),
       buffer_(display, XCreatePixmap(display, window, static_cast<unsigned>(width), static_cast<unsigned>(height),
                                      static_cast<unsigned>(DefaultDepth(display, DefaultScreen(display))))),
@@ -87,14 +91,20 @@ void FacePainter::draw(const Control& control) {
             // A one-pixel frame in the outlines' black; the text starts a few pixels in.
             XSetForeground(display_, gc_.get(), palette_.pixel(black));
             XDrawRectangle(display_, buffer_.get(), gc_.get(), box.x, box.y, box.width - 1u, box.height - 1u);
-            draw_text(display_, text_.get(), fonts_.face_font(control.font), palette_[control.text_colour], box,
-                      control.caption, caption_align(control), 4);
+            draw_display_text(control, box);
             break;
         case ControlKind::label:
             draw_text(display_, text_.get(), fonts_.face_font(control.font), palette_[control.text_colour], box,
                       control.caption, caption_align(control), 2);
             break;
     }
+}
+
+// The whole number at the largest size that holds it, or its end when none does.
+void FacePainter::draw_display_text(const Control& text_box, const XRectangle& box) {
+    const DisplayFit fit = display_fonts_.fit(text_box.caption, box.width - 2 * display_inset);
+    draw_text(display_, text_.get(), display_fonts_.at(fit.step), palette_[text_box.text_colour], box,
+              std::string_view(text_box.caption).substr(fit.first), TextAlign::left, display_inset);
 }
 
 void FacePainter::draw_minimise_picture(const XRectangle& box) {

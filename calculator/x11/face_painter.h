@@ -9,6 +9,7 @@
 #include <span>
 
 #include "face/face.h"
+#include "x11/display_fonts.h"
 #include "x11/fonts.h"
 #include "x11/palette.h"
 #include "x11/x_owners.h"
@@ -32,11 +33,13 @@ private:
     XRectangle box_of(const Control& control) const;
     void draw(const Control& control);
     void draw_minimise_picture(const XRectangle& box);
+    void draw_display_text(const Control& text_box, const XRectangle& box);
 
     Display* display_;
     Window window_;
     int client_x_, client_y_;
     const Fonts& fonts_;
+    DisplayFonts display_fonts_;
     Palette& palette_;
     OwnedPixmap buffer_;
     OwnedGc gc_;

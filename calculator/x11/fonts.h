@@ -30,8 +30,7 @@ private:
 // How wide a UTF-8 text is drawn in a font, in pixels.
 int text_width(Display* display, XftFont* font, std::string_view text);
 
-// Draws one line of text in a box, vertically centred and clipped to the box: a display text
-// longer than the display shows its beginning, as a Windows text box does.
+// Draws one line of text in a box, vertically centred and clipped to the box.
 void draw_text(Display* display, XftDraw* draw, XftFont* font, const XftColor& colour, const XRectangle& box,
                std::string_view text, TextAlign align, int inset = 0);
 

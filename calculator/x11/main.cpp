@@ -8,12 +8,27 @@
 #include <string>
 #include <vector>
 
+#include "placement/place_request.h"
 #include "settings/load_settings.h"
 #include "x11/message_window.h"
 #include "x11/shell.h"
 #include "x11/x_errors.h"
 #include "x11/x_owners.h"
 #include "x11/x_queries.h"
+
+namespace {
+
+// Where the window opens: where the settings ask, else on the pointer's monitor, clear of
+// the pointer. X leaves the choice to the program.
+vitrino::Opening opening(Display* display, const vitrino::SettingsOutcome& outcome) {
+    using namespace vitrino::x11;
+    return vitrino::choose_opening(vitrino::place_request(outcome), screen_layout(display),
+                                   root_pointer(display, DefaultRootWindow(display)),
+                                   vitrino::window_shape({outer_width, outer_height}, {client_x, client_y}),
+                                   vitrino::DefaultPlace::clear_of_pointer);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace vitrino::x11;
@@ -63,7 +78,9 @@ int main(int argc, char** argv) {
     report_x_errors(display.get());
     end_on_signals();
     {
-        Shell shell(display.get(), xinput, outcome.settings);
+        const vitrino::Opening place = opening(display.get(), outcome);
+        Shell shell(display.get(), xinput, outcome.settings, place.corner.value_or(vitrino::ScreenPoint{}),
+                    {place.under_pointer, vitrino::position_file_of(outcome)});
         shell.run();
     }
     return 0;

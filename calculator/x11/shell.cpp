@@ -44,13 +44,6 @@ int engine_buttons(unsigned state) {
            ((state & Button2Mask) ? middle_button : 0);
 }
 
-// Centred on the screen: the classic program let the window system choose, and a centred
-// window is where a user looks first.
-ScreenPoint first_position(Display* display) {
-    const int screen = DefaultScreen(display);
-    return {(DisplayWidth(display, screen) - outer_width) / 2, (DisplayHeight(display, screen) - outer_height) / 2};
-}
-
 }  // namespace
 
 // Typed mode hands every press to the engine as it is dispatched; classic mode has no sink.
@@ -66,15 +59,16 @@ void end_on_signals() {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
 }
 
-Shell::Shell(Display* display, std::optional<int> xinput_opcode, const Settings& settings)
+Shell::Shell(Display* display, std::optional<int> xinput_opcode, const Settings& settings, ScreenPoint corner,
+             WindowPlace place)
     : display_(display),
       atoms_(Atoms::intern(display)),
       fonts_(display),
       palette_(display, DefaultVisual(display, DefaultScreen(display)),
                DefaultColormap(display, DefaultScreen(display))),
-      main_(display, atoms_, first_position(display)),
+      main_(display, atoms_, corner),
       painter_(display, main_.get(), outer_width, outer_height, client_x, client_y, fonts_, palette_),
-      calculator_(*this, settings) {
+      calculator_(*this, settings, std::move(place)) {
     if (settings.typing && xinput_opcode) keys_.emplace(display, *xinput_opcode, typed_sink(settings));
 }
 

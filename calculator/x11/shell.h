@@ -24,9 +24,10 @@ namespace vitrino::x11 {
 
 class Shell final : public Platform {
 public:
-    // The XInput opcode is needed only while typing is on; with typing off no raw key events
-    // are selected at all.
-    Shell(Display* display, std::optional<int> xinput_opcode, const Settings& settings);
+    // The main window opens with its outer corner at `corner`. The XInput opcode is needed only
+    // while typing is on; with typing off no raw key events are selected at all.
+    Shell(Display* display, std::optional<int> xinput_opcode, const Settings& settings, ScreenPoint corner,
+          WindowPlace place);
 
     // Runs until "X", the window manager's close, or SIGINT/SIGTERM/SIGHUP ends the program.
     void run();

@@ -4,10 +4,12 @@
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/extensions/XInput2.h>
+#include <X11/extensions/Xrandr.h>
 #include <X11/extensions/shape.h>
 #include <X11/keysym.h>
 
 #include <cstring>
+#include <memory>
 
 #include "x11/x_owners.h"
 
@@ -34,6 +36,29 @@ ScreenPoint root_pointer(Display* display, Window root) {
     unsigned mask = 0;
     XQueryPointer(display, root, &root_return, &child, &root_x, &root_y, &x, &y, &mask);
     return {root_x, root_y};
+}
+
+ScreenLayout screen_layout(Display* display) {
+    const int screen = DefaultScreen(display);
+    ScreenLayout layout{{0, 0, DisplayWidth(display, screen), DisplayHeight(display, screen)}, {}};
+    int event_base = 0, error_base = 0, major = 0, minor = 0;
+    if (!XRRQueryExtension(display, &event_base, &error_base) || !XRRQueryVersion(display, &major, &minor) ||
+        major * 100 + minor < 105) {
+        return layout;
+    }
+    int count = 0;
+    const std::unique_ptr<XRRMonitorInfo, decltype(&XRRFreeMonitors)> monitors(
+        XRRGetMonitors(display, RootWindow(display, screen), True, &count), &XRRFreeMonitors);
+    for (int i = 0; monitors && i < count; ++i) {
+        const XRRMonitorInfo& m = monitors.get()[i];
+        const PixelRect area{m.x, m.y, m.x + m.width, m.y + m.height};
+        if (m.primary) {
+            layout.monitors.insert(layout.monitors.begin(), area);
+        } else {
+            layout.monitors.push_back(area);
+        }
+    }
+    return layout;
 }
 
 unsigned locked_modifiers(Display* display) {

@@ -8,12 +8,17 @@
 #include <vector>
 
 #include "app/geometry.h"
+#include "placement/opening.h"
 #include "x11/keyboard_map.h"
 
 namespace vitrino::x11 {
 
 // The pointer on the screen, from the root window: no grab, whatever window is under it.
 ScreenPoint root_pointer(Display* display, Window root);
+
+// The screen and its monitors as RandR 1.5 reports the active ones, the primary first; no
+// monitors when the server has no RandR 1.5.
+ScreenLayout screen_layout(Display* display);
 
 // The modifiers locked on the core keyboard (Caps Lock is LockMask), from Xkb.
 unsigned locked_modifiers(Display* display);

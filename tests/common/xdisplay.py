@@ -53,6 +53,13 @@ class Screenshot:
         i = (y * SCREEN_W + x) * 3
         return tuple(self.raw[i:i + 3])
 
+    def dark_inside(self, box, to_screen):
+        """The points inside a framed box (left, top, right, bottom in a window's client
+        pixels, the one-pixel frame left out) that show dark: text drawn there."""
+        left, top, right, bottom = box
+        return [(x, y) for y in range(top + 1, bottom - 1) for x in range(left + 1, right - 1)
+                if sum(self.pixel(*to_screen(x, y))) < 200]
+
 
 def take_screenshot(env, path):
     subprocess.run(["import", "-window", "root", path], env=env, check=True)

@@ -19,16 +19,17 @@ TITLE_BLUE = (128, 128, 255)
 class Vitrino:
     """One running calculator, found by its _NET_WM_PID."""
 
-    def __init__(self, session, binary, args=()):
+    def __init__(self, session, binary, args=(), env=None):
         self.session = session
-        self.process = subprocess.Popen([binary, *args], env=session.env,
+        self.process = subprocess.Popen([binary, *args], env=dict(session.env, **(env or {})),
                                         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
         self.window = wait_until(self._find_window, what="the All_vitrino window")
         wait_until(lambda: self.wm_state() == "Normal" and self.display_text() is not None,
                    what="the calculator to be shown")
 
     def _find_window(self):
-        out = self.session.output("xdotool", "search", "--pid", self.process.pid, "--name", "^All_vitrino$")
+        # --all: both conditions, or another calculator's window would do as well.
+        out = self.session.output("xdotool", "search", "--all", "--pid", self.process.pid, "--name", "^All_vitrino$")
         ids = out.split()
         return int(ids[0]) if ids else None
 

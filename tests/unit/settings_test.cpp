@@ -20,7 +20,11 @@ namespace vitrino {
 void PrintTo(const Settings& s, std::ostream* out) {
     *out << "{dwell_ticks=" << s.dwell_ticks << " tolerance_pixels=" << s.tolerance_pixels << " repeat=" << s.repeat
          << " title_dwell=" << s.title_dwell << " progress=" << s.progress << " typing=" << s.typing
-         << " keys=" << (s.keys == KeyReading::typed ? "typed" : "classic") << " config_file=" << s.config_file << "}";
+         << " keys=" << (s.keys == KeyReading::typed ? "typed" : "classic") << " geometry="
+         << (s.geometry ? std::to_string(s.geometry->x) + (s.geometry->from_right ? "R," : ",") +
+                              std::to_string(s.geometry->y) + (s.geometry->from_bottom ? "B" : "")
+                        : "none")
+         << " remember_position=" << s.remember_position << " config_file=" << s.config_file << "}";
 }
 
 namespace {
@@ -73,6 +77,15 @@ TEST(CommandLine, GivesSettings) {
         {{"--typing", "off", "--typing", "on"}, nullptr},  // the last one wins
         {{"--keys", "typed"}, [](Settings& s) { s.keys = KeyReading::typed; }},
         {{"--keys=classic"}, nullptr},
+        {{"--geometry", "-0+20"},
+         [](Settings& s) {
+             s.geometry = GeometryOption{0, 20, true, false};
+         }},
+        {{"--geometry=+-5-5"},
+         [](Settings& s) {
+             s.geometry = GeometryOption{-5, 5, false, true};
+         }},
+        {{"--remember-position", "on"}, [](Settings& s) { s.remember_position = true; }},
         {{"--dwell", "1", "--repeat=off", "--tolerance", "5", "--dwell=2"},
          [](Settings& s) { s.dwell_ticks = 40, s.repeat = false, s.tolerance_pixels = 5; }},
     };
@@ -101,6 +114,12 @@ TEST(CommandLine, StopsOnTheFirstBadArgumentWithOneLineAndStatus2) {
         {{"--repeat", "ON"}, "--repeat: 'ON' is not allowed; give on or off"},
         {{"--keys", "azerty"}, "--keys: 'azerty' is not allowed; give classic or typed"},
         {{"--config"}, "--config: no value; give a file name"},
+        {{"--geometry", "372x435+0+0"},
+         "--geometry: '372x435+0+0' is not a position; give +X+Y in pixels, with -X or -Y to count from the right or "
+         "bottom edge"},
+        {{"--geometry", "10,20"}, "--geometry: '10,20' is not a position"},
+        {{"--geometry"}, "--geometry: no value; give +X+Y"},
+        {{"--remember-position", "yes"}, "--remember-position: 'yes' is not allowed; give on or off"},
         {{"--help=yes"}, "--help: 'yes' given, but it takes no value; give --help alone"},
         {{"--dwel", "1"}, "unknown option '--dwel'; see vitrino --help"},
         {{"--dwel=1"}, "unknown option '--dwel'; see vitrino --help"},
@@ -271,6 +290,10 @@ TEST(SettingsFile, GivesSettings) {
         {"\xEF\xBB\xBFprogress = on", [](Settings& s) { s.progress = true; }},  // Notepad's BOM, no last line end
         {"dwell = 1\ndwell = 2\n", [](Settings& s) { s.dwell_ticks = 40; }},
         {"title-dwell = on\ntolerance = 7", [](Settings& s) { s.title_dwell = true, s.tolerance_pixels = 7; }},
+        {"geometry = +5-0\nremember-position = on\n",
+         [](Settings& s) {
+             s.geometry = GeometryOption{5, 0, false, true}, s.remember_position = true;
+         }},
     };
     for (const auto& c : cases) {
         Settings s;
@@ -357,6 +380,23 @@ TEST_F(SettingsFiles, TheCommandLineWinsOverTheDefaultFile) {
     write("vitrino/vitrino.conf", "dwell = 1\nrepeat = off\n");
     const SettingsOutcome outcome = load({"--dwell", "2"}, DefaultFile::xdg, xdg_here());
     EXPECT_EQ(outcome.settings, changed([](Settings& s) { s.dwell_ticks = 40, s.repeat = false; })) << outcome.text;
+}
+
+// What the window's place needs besides the settings: the file beside which to keep it, and
+// whether the command line itself gave a geometry, which then wins over a kept place.
+TEST_F(SettingsFiles, ARunKnowsItsSettingsFileAndWhatTheCommandLineAskedAlone) {
+    write("vitrino/vitrino.conf", "geometry = +1+1\n");
+    const SettingsOutcome from_file = load({}, DefaultFile::xdg, xdg_here());
+    EXPECT_EQ(from_file.settings_file, default_file());
+    EXPECT_TRUE(from_file.settings.geometry.has_value());
+    EXPECT_FALSE(from_file.command_line.geometry.has_value());
+
+    const std::string other = write("other.conf", "");
+    const SettingsOutcome given = load({"--config", other, "--geometry", "+2+2"}, DefaultFile::xdg, xdg_here());
+    EXPECT_EQ(given.settings_file, other);
+    EXPECT_EQ(given.command_line.geometry, (GeometryOption{2, 2, false, false}));
+
+    EXPECT_EQ(load({}, DefaultFile::none, xdg_here()).settings_file, "");
 }
 
 TEST_F(SettingsFiles, HomeGivesTheDefaultFileWhenXdgConfigHomeIsUnset) {
