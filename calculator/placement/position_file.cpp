@@ -17,7 +17,7 @@
 #include <direct.h>
 #include <io.h>
 
-#include <filesystem>
+#include "settings/file_names.h"
 #else
 #include <unistd.h>
 #endif
@@ -55,10 +55,7 @@ std::optional<int> parse_coordinate(std::string_view text) {
 }
 
 #ifdef _WIN32
-// Paths are UTF-8, which Windows takes only through wide names.
-std::filesystem::path native_path(const std::string& path) {
-    return std::filesystem::path(std::u8string(path.begin(), path.end()));
-}
+std::wstring native_path(const std::string& path) { return wide_file_name(path); }
 
 int open_for_reading(const std::string& path) { return _wopen(native_path(path).c_str(), _O_RDONLY | _O_BINARY); }
 int read_some(int file, char* into, std::size_t size) { return _read(file, into, static_cast<unsigned>(size)); }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "numbers/number_text.h"
+#include "settings/file_names.h"
 #include "settings/load_settings.h"
 #include "settings/options.h"
 
@@ -461,6 +462,30 @@ TEST_F(SettingsFiles, FilesThatCannotBeReadStopWithStatus2) {
     std::filesystem::remove(default_file());
     std::filesystem::create_symlink(default_file(), default_file());
     EXPECT_EQ(load({}, DefaultFile::xdg, xdg_here()).exit_status(), 2);
+}
+
+}  // namespace
+}  // namespace vitrino
+
+namespace vitrino {
+namespace {
+
+TEST(FileNames, WideNamesForWindows) {
+    const struct {
+        std::string_view utf8;
+        std::wstring wide;
+    } cases[] = {
+        {"C:\\Users\\ann\\vitrino.ini", L"C:\\Users\\ann\\vitrino.ini"},
+        {"\xCE\xA1\xCF\x8D\xCE\xB8", L"\x03A1\x03CD\x03B8"},                   // Greek: two bytes each
+        {"\xE8\xA8\xAD\xE5\xAE\x9A", L"\x8A2D\x5B9A"},                         // CJK: three bytes each
+        {"\xF0\x9F\x93\x81", std::wstring{wchar_t(0xD83D), wchar_t(0xDCC1)}},  // a surrogate pair
+        {"a\xFF"
+         "b",
+         L"a\xFFFD"
+         L"b"},               // no UTF-8: names no file
+        {"\xCE", L"\xFFFD"},  // cut short
+    };
+    for (const auto& c : cases) EXPECT_EQ(wide_file_name(c.utf8), c.wide) << c.utf8;
 }
 
 }  // namespace
