@@ -162,9 +162,9 @@ private:
     Platform& platform_;
     const Settings settings_;
     const WindowPlace place_;
-    std::optional<ScreenPoint> resting_since_load_;  // the pointer the window opened under, until it moves
-    std::optional<ScreenPoint> place_seen_;          // the window's corner at the previous pass
-    std::optional<ScreenPoint> place_kept_;          // the corner last written to the position file
+    std::optional<Rest> opening_rest_;       // the rest of the pointer the window opened under, until it moves
+    std::optional<ScreenPoint> place_seen_;  // the window's corner at the previous pass
+    std::optional<ScreenPoint> place_kept_;  // the corner last written to the position file
     Face face_;
     FaceChanges changes_{face_};
     std::optional<std::size_t> pressed_;         // the control under the left button when it went down

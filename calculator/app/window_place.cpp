@@ -3,7 +3,6 @@
 // itself, and with --remember-position each move is kept for the next start as soon as it
 // ends, not at exit, which a logout may cut short.
 #include <cmath>
-#include <cstdlib>
 
 #include "app/all_vitrino.h"
 #include "placement/position_file.h"
@@ -19,14 +18,10 @@ ScreenPoint outer_corner(const WindowFrame& frame) {
 }  // namespace
 
 bool All_vitrino::keys_awake(ScreenPoint pointer) {
-    if (!resting_since_load_) return true;
+    if (!opening_rest_) return true;
     // Movement within the tolerance counts as resting, as it does for the dwell.
-    const int tolerance = settings_.tolerance_pixels;
-    if (std::abs(pointer.x - resting_since_load_->x) <= tolerance &&
-        std::abs(pointer.y - resting_since_load_->y) <= tolerance) {
-        return false;
-    }
-    resting_since_load_.reset();
+    if (opening_rest_->goes_on(pointer, 0)) return false;
+    opening_rest_.reset();
     return true;
 }
 
@@ -48,7 +43,10 @@ void All_vitrino::remember_position() {
 }
 
 void All_vitrino::note_opening_place() {
-    if (place_.opened_under_pointer) resting_since_load_ = platform_.cursor_position();
+    if (place_.opened_under_pointer) {
+        opening_rest_.emplace(settings_.tolerance_pixels);
+        opening_rest_->goes_on(platform_.cursor_position(), 0);
+    }
     if (!place_.position_file.empty()) place_kept_ = outer_corner(platform_.window_frame());
 }
 

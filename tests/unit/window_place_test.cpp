@@ -57,7 +57,7 @@ TEST(OpenedUnderThePointer, MovementWithinTheToleranceIsStillRest) {
     Calculator c({.opened_under_pointer = true}, with_tolerance(3));
     c.platform.pointer = key_5;
     c.engine.load();
-    c.platform.pointer = {key_5.x + 3, key_5.y - 3};
+    c.platform.pointer = {key_5.x + 2, key_5.y - 2};  // 2.8 px away: within, as the dwell measures it
     c.passes(40);
     EXPECT_EQ(c.engine.display(), "0");
     c.platform.pointer = {key_5.x, key_5.y + 4};
