@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/help_window.h"
+#include "app/utf8.h"
 #include "keyboard/keymap.h"
 #include "replay/us_layout.h"
 #include "numbers/number_text.h"
@@ -63,25 +64,6 @@ const char* name_of(DwellItem item) {
         case DwellItem::none: break;
     }
     return "none";
-}
-
-// The next character of UTF-8 text, from `at` on; `at` moves past it.
-char32_t next_character(std::string_view text, std::size_t& at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    const std::size_t length = lead < 0x80             ? 1
-                               : (lead & 0xE0) == 0xC0 ? 2
-                               : (lead & 0xF0) == 0xE0 ? 3
-                               : (lead & 0xF8) == 0xF0 ? 4
-                                                       : 0;
-    if (length == 0 || at + length > text.size()) throw ReplayError("malformed UTF-8 in the text to type");
-    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80) throw ReplayError("malformed UTF-8 in the text to type");
-        c = c << 6 | (byte(at + i) & 0x3F);
-    }
-    at += length;
-    return c;
 }
 
 double offset(std::string_view word) {
@@ -233,7 +215,9 @@ void ReplaySession::type_characters(std::string_view text) {
             press.key = text[i + 1] == 'n' ? TypedKey::enter : TypedKey::backspace;
             i += 2;
         } else {
-            press.character = next_character(text, i);
+            const auto character = next_utf8_character(text, i);
+            if (!character) throw ReplayError("malformed UTF-8 in the text to type");
+            press.character = *character;
         }
         calculator_.key_typed(press);
         tick();
