@@ -1,6 +1,7 @@
 // Fuzzes the whole engine with random sequences of pointer positions (extremes included),
-// key presses and releases, Shift, Caps Lock and window moves, under settings that the first
-// byte chooses: 0 for the defaults, else the byte's bits and the next byte's dwell. After
+// key presses and releases, typed-mode presses, Shift, Caps Lock and window moves, under
+// settings that the first byte chooses: 0 for the defaults, else the byte's bits and the next
+// two bytes' dwell and key reading. After
 // every tick no key is left chosen, the dwell counter is below the firing threshold
 // (whatever fired was consumed), at most one key is lit, and the display is never empty.
 #include <cstdint>
@@ -37,6 +38,7 @@ vitrino::Settings settings_from(Bytes& in) {
     settings.typing = (bits & 8) != 0;
     settings.tolerance_pixels = (bits >> 4) * 3;  // 0 to 45
     settings.dwell_ticks = 2 + in.next() % 199;   // 2 to 200, as --dwell gives them
+    if (in.next() & 1) settings.keys = vitrino::KeyReading::typed;
     return settings;
 }
 
@@ -60,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Bytes in(data, size);
     ReplaySession s(settings_from(in));
     while (!in.empty()) {
-        switch (in.next() % 8) {
+        switch (in.next() % 9) {
             case 0: {  // onto a key's centre
                 const auto& r = vitrino::key_spec(static_cast<vitrino::KeyCode>(in.next() % vitrino::key_count)).hover;
                 s.move_to((r.h_low + r.h_high) / 2, (r.v_low + r.v_high) / 2);
@@ -80,6 +82,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 s.platform().frame.left_twips += static_cast<float>(in.next16());
                 s.platform().frame.top_twips += static_cast<float>(in.next16());
                 break;
+            case 8: {  // a press that a back end translated, any key, any character, a shortcut or not
+                vitrino::TypedPress press;
+                press.key = static_cast<vitrino::TypedKey>(in.next() % 7);
+                press.character = static_cast<char32_t>(static_cast<std::uint16_t>(in.next16()));
+                press.shortcut = (in.next() & 1) != 0;
+                s.calculator().key_typed(press);
+                break;
+            }
         }
     }
     tick_and_check(s);
