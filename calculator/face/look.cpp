@@ -23,10 +23,10 @@ PixelRect scaled_stroke(const PixelRect& r, double scale) {
             scaled(r.bottom - 1, scale) + t};
 }
 
-double scale_of_dpi(double dots_per_inch) {
+double scale_of_dpi(std::optional<double> dots_per_inch) {
     constexpr double classic_dpi = 96;
-    if (!(dots_per_inch > 0) || !std::isfinite(dots_per_inch)) return 1;
-    return std::clamp(dots_per_inch / classic_dpi, smallest_scale, largest_scale);
+    if (!dots_per_inch || !(*dots_per_inch > 0) || !std::isfinite(*dots_per_inch)) return 1;
+    return std::clamp(*dots_per_inch / classic_dpi, smallest_scale, largest_scale);
 }
 
 }  // namespace vitrino

@@ -4,6 +4,8 @@
 // that what is seen and what the pointer finds agree at any scale.
 #pragma once
 
+#include <optional>
+
 #include "app/geometry.h"
 
 namespace vitrino {
@@ -27,8 +29,8 @@ int stroke_thickness(double scale);
 PixelRect scaled_stroke(const PixelRect& r, double scale);
 
 // The desktop's own scale from the dots per inch it asks fonts to be drawn at, 96 being 1,
-// kept within the option's range; an answer that is no positive number counts as 96.
-double scale_of_dpi(double dots_per_inch);
+// kept within the option's range; no answer, or one that is no positive number, counts as 96.
+double scale_of_dpi(std::optional<double> dots_per_inch);
 
 // The colours of the keys' strokes and caption boxes: black lines (dark), white lines for
 // dark desktops (light), or black lines between two white bands, seen on any backdrop (halo).

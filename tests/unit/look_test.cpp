@@ -295,6 +295,7 @@ TEST(Scale, TheMinimisePictureGrowsByNearestNeighbour) {
 }
 
 TEST(Scale, AutoTakesTheDesktopsDotsPerInchWithinTheRange) {
+    EXPECT_EQ(scale_of_dpi(std::nullopt), 1);
     const struct {
         double dpi, scale;
     } cases[] = {
@@ -326,7 +327,9 @@ TEST(Outline, LightDrawsTheKeysWhiteAndLightsThemGreen) {
         ASSERT_EQ(c.pixels(), classic.control(i).pixels()) << c.name;
         if (c.role == ControlRole::key_label) {
             EXPECT_EQ(c.back, white) << c.name;
-            if (!c.caption.empty()) EXPECT_EQ(c.text_colour, black) << c.name;
+            if (!c.caption.empty()) {
+                EXPECT_EQ(c.text_colour, black) << c.name;
+            }
         } else {
             EXPECT_EQ(c.back, classic.control(i).back) << c.name;
             EXPECT_EQ(c.text_colour, classic.control(i).text_colour) << c.name;
@@ -386,8 +389,11 @@ TEST(Outline, HaloBandsLieUnderTheKeysAndWidenTheRegion) {
     // Lighting a key leaves its bands white.
     ReplaySession s(at_scale(1, Outline::halo));
     s.run_command("hover 7 1");
-    for (const Control& c : s.calculator().face().controls())
-        if (c.role == ControlRole::halo) ASSERT_EQ(c.back, white) << c.name;
+    for (const Control& c : s.calculator().face().controls()) {
+        if (c.role == ControlRole::halo) {
+            ASSERT_EQ(c.back, white) << c.name;
+        }
+    }
     EXPECT_EQ(s.lit(), 7);
 }
 
