@@ -139,9 +139,9 @@ public:
     void set_all_keys(Colour colour);
     // The key whose glyph or caption label is green, or no_key.
     KeyCode lit_key() const;
-    // Shows how far a key's dwell has run on its outline: the outline strokes take their ink, and a
-    // part of them green that grows clockwise from the top-left corner with the ticks counted,
-    // all of the outline at dwell_ticks. The glyph keeps its colour.
+    // Shows how far a key's dwell has run on its outline: the outline strokes take their ink,
+    // and a part of them green that grows clockwise from the top-left corner with the ticks
+    // counted, all of the outline at dwell_ticks. The glyph keeps its colour.
     void show_progress(KeyCode code, int ticks, int dwell_ticks);
     // Takes every key's progress off its outline.
     void clear_progress();
