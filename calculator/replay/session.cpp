@@ -1,6 +1,7 @@
 // Replay commands on the engine.
 #include "replay/session.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <set>
@@ -91,6 +92,13 @@ double offset(std::string_view word) {
     return *value;
 }
 
+// A pointer far off the screen stays far off, within 32 bits, however large the offsets grow
+// at a scale; the largest offsets that a replay takes fit as they are.
+std::int32_t screen_pixel(double x) {
+    constexpr double far = 2'100'000'000.0;
+    return static_cast<std::int32_t>(std::clamp(x, -far, far));
+}
+
 // Without a desktop, auto is the classic size.
 Settings on_no_desktop(Settings settings) {
     settings.scale = settings.scale.for_desktop(1);
@@ -172,8 +180,8 @@ void ReplaySession::move_to(double h, double v) {
     const double whole_h = std::floor(h * scale), whole_v = std::floor(v * scale);
     const double origin_x = pointer_origin.x * scale, origin_y = pointer_origin.y * scale;
     const FrameInsets insets = frame_insets(platform_.frame);
-    platform_.pointer = {static_cast<std::int32_t>(whole_h + insets.side) + static_cast<std::int32_t>(origin_x),
-                         static_cast<std::int32_t>(whole_v + insets.top) + static_cast<std::int32_t>(origin_y)};
+    platform_.pointer = {screen_pixel(whole_h + insets.side) + static_cast<std::int32_t>(origin_x),
+                         screen_pixel(whole_v + insets.top) + static_cast<std::int32_t>(origin_y)};
     platform_.frame.left_twips = static_cast<float>((whole_h - h * scale + (std::floor(origin_x) - origin_x)) * 15);
     platform_.frame.top_twips = static_cast<float>((whole_v - v * scale + (std::floor(origin_y) - origin_y)) * 15);
 }
