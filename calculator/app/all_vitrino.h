@@ -165,7 +165,7 @@ private:
     std::optional<Rest> opening_rest_;       // the rest of the pointer the window opened under, until it moves
     std::optional<ScreenPoint> place_seen_;  // the window's corner at the previous pass
     std::optional<ScreenPoint> place_kept_;  // the corner last written to the position file
-    Face face_;
+    Face face_{settings_.scale.factor, settings_.outline};
     FaceChanges changes_{face_};
     std::optional<std::size_t> pressed_;         // the control under the left button when it went down
     Rest key_rest_{settings_.tolerance_pixels};  // the pointer's rest on a key, with a tolerance

@@ -9,11 +9,13 @@
 
 #include "app/geometry.h"
 #include "app/help_text.h"
+#include "face/look.h"
 
 namespace vitrino {
 
-// 4680 x 4890 twips.
+// 4680 x 4890 twips, and the same at the calculator's scale: the help window grows with it.
 inline constexpr PixelSize help_client_size{312, 326};
+inline PixelSize help_client_area(double scale) { return scaled(help_client_size, scale); }
 
 enum class HelpControlKind {
     push_button,  // takes the focus, and Enter or space presses it
@@ -26,7 +28,8 @@ struct HelpControl {
     TwipsRect place;
     std::string_view text;
 
-    constexpr PixelRect pixels() const { return to_pixels(place); }
+    // In its window's client pixels, at the calculator's scale.
+    PixelRect pixels(double scale = 1) const { return scaled_box(to_pixels(place), scale); }
 };
 
 // In tab order: the button comes first, so it has the focus when the window opens; the

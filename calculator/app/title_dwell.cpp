@@ -24,6 +24,14 @@ constexpr DwellCommand dwell_commands[] = {
 // Offsets far outside any window are no client point at all.
 constexpr double client_limit = 100000;
 
+// The client pixel that holds a point at this offset from the origin, with the offset
+// measured in the face's own pixels. A pixel of a face drawn at a scale went through a
+// division on its way to the offset, and comes back within rounding of a whole number.
+int client_pixel(double offset, int origin, double scale) {
+    constexpr double rounding = 1e-6;
+    return static_cast<int>(std::floor((offset + origin) * scale + rounding));
+}
+
 }  // namespace
 
 DwellItem TitleDwell::tick(ScreenPoint at, DwellItem item) {
@@ -47,8 +55,8 @@ DwellItem All_vitrino::dwell_item_at(ScreenPoint pointer) {
         const auto h = text_to_number(face_.labely());
         const auto v = text_to_number(face_.labelx());
         if (h && v && std::fabs(*h) < client_limit && std::fabs(*v) < client_limit) {
-            const ClientPoint at{static_cast<int>(std::floor(*h)) + pointer_origin.x,
-                                 static_cast<int>(std::floor(*v)) + pointer_origin.y};
+            const ClientPoint at{client_pixel(*h, pointer_origin.x, face_.scale()),
+                                 client_pixel(*v, pointer_origin.y, face_.scale())};
             if (const auto index = face_.control_at(at)) {
                 switch (face_.control(*index).role) {
                     case ControlRole::help: return DwellItem::help;
@@ -59,7 +67,7 @@ DwellItem All_vitrino::dwell_item_at(ScreenPoint pointer) {
         }
     }
     if (const auto origin = platform_.help_client_origin()) {
-        const PixelRect button = help_close_button().pixels();
+        const PixelRect button = help_close_button().pixels(face_.scale());
         const std::int64_t x = std::int64_t{pointer.x} - origin->x, y = std::int64_t{pointer.y} - origin->y;
         if (x >= button.left && x < button.right && y >= button.top && y < button.bottom) {
             return DwellItem::help_close;

@@ -14,10 +14,10 @@
 namespace vitrino {
 
 // The display's font heights, step by step: 32 px at step 0, 2 px less at each step, 16 px
-// at the last.
+// at the last; at a scale, each of them scaled.
 inline constexpr std::size_t display_font_steps = font_spec(FontRole::display).pixel_height / 4 + 1;
-constexpr int display_font_height(std::size_t step) {
-    return font_spec(FontRole::display).pixel_height - 2 * static_cast<int>(step);
+inline int display_font_height(std::size_t step, double scale = 1) {
+    return scaled(font_spec(FontRole::display).pixel_height - 2 * static_cast<int>(step), scale);
 }
 
 struct DisplayFit {

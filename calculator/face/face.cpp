@@ -1,8 +1,10 @@
 // Builds the face: the title bar row, the display, the two hidden coordinate labels, and for
-// every key its four outline strokes and its glyph strokes or caption label.
+// every key its four outline strokes and its glyph strokes or caption label, then places
+// every control at the face's scale; with the halo outline, a white band under each key label.
 #include "face/face.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "face/glyphs.h"
@@ -17,30 +19,37 @@ constexpr int stroke = 15;
 
 std::string label_name(int number) { return "Label" + std::to_string(number); }
 
-Control stroke_label(int number, TwipsRect place) {
+Control stroke_label(int number, TwipsRect place, Colour ink) {
     Control c;
     c.name = label_name(number);
     c.place = place;
+    c.back = ink;
     return c;
 }
 
-// The black caption boxes of percent and backspace: 24 px in, and 32 or 72 px down.
-Control caption_label(std::string_view name, int cell_left, int cell_top) {
+// The caption boxes of percent and backspace: 24 px in, and 32 or 72 px down. Their sign
+// takes the other colour of the two, white in a black box or black in a white one.
+Control caption_label(std::string_view name, int cell_left, int cell_top, Colour ink) {
     Control c;
     c.name = std::string(name);
     const bool percent = name == "Labelpercent";
     c.place = {cell_left + 360, cell_top + (percent ? 480 : 1080), 135, 255};
     c.caption = percent ? "%" : "<";
-    c.back = black;
-    c.text_colour = white;
+    c.back = ink;
+    c.text_colour = ink == white ? black : white;
     return c;
 }
+
+// A key label without a caption is a line one pixel thick in the classic face.
+bool is_stroke(const Control& c) { return c.role == ControlRole::key_label && c.caption.empty(); }
+
+PixelRect grown(const PixelRect& r, int by) { return {r.left - by, r.top - by, r.right + by, r.bottom + by}; }
 
 std::vector<Control> fixed_controls() {
     std::vector<Control> list;
     auto add = [&](std::string_view name, ControlKind kind, ControlRole role, TwipsRect place, Colour back, Colour text,
                    std::string caption, FontRole font, bool visible = true) {
-        list.push_back({std::string(name), kind, role, place, back, text, std::move(caption), visible, font, {}});
+        list.push_back({std::string(name), kind, role, place, back, text, std::move(caption), visible, font, {}, {}});
     };
     using enum ControlKind;
     using enum ControlRole;
@@ -60,7 +69,12 @@ std::vector<Control> fixed_controls() {
 
 }  // namespace
 
-Face::Face() : controls_(fixed_controls()) {
+Face::Face(double scale, Outline outline)
+    : controls_(fixed_controls()),
+      scale_(scale),
+      stroke_(vitrino::stroke_thickness(scale)),
+      key_ink_(outline == Outline::light ? white : black) {
+    const std::size_t first_key_label = controls_.size();
     for (const KeySpec& key : key_table()) {
         const int left = grid_left + column_pitch * (key.column - 1);
         const int top = grid_top + row_pitch * (key.row - 1);
@@ -72,26 +86,52 @@ Face::Face() : controls_(fixed_controls()) {
         };
 
         const auto [left_label, top_label, right_label, bottom_label] = key.outline;
-        add(stroke_label(left_label, {left, top, stroke, height}));
-        add(stroke_label(top_label, {left, top, cell_width, stroke}));
-        add(stroke_label(right_label, {left + cell_width - stroke, top, stroke, height}));
-        add(stroke_label(bottom_label, {left, top + height - stroke, cell_width, stroke}));
+        add(stroke_label(left_label, {left, top, stroke, height}, key_ink_));
+        add(stroke_label(top_label, {left, top, cell_width, stroke}, key_ink_));
+        add(stroke_label(right_label, {left + cell_width - stroke, top, stroke, height}, key_ink_));
+        add(stroke_label(bottom_label, {left, top + height - stroke, cell_width, stroke}, key_ink_));
 
         if (!key.caption_label.empty()) {
-            add(caption_label(key.caption_label, left, top));
+            add(caption_label(key.caption_label, left, top, key_ink_));
             continue;
         }
         const std::vector<Stroke> strokes = glyph_strokes(key.figure);
         std::size_t next = 0;
         for (const LabelRun& run : key.glyph_labels) {
             for (int number = run.first; number <= run.last && next < strokes.size(); ++number) {
-                add(stroke_label(number, stroke_rect(strokes[next++], left, top)));
+                add(stroke_label(number, stroke_rect(strokes[next++], left, top), key_ink_));
             }
         }
     }
+    for (Control& c : controls_) {
+        c.rect = is_stroke(c) ? scaled_stroke(to_pixels(c.place), scale) : scaled_box(to_pixels(c.place), scale);
+    }
+    if (outline == Outline::halo) add_halo_bands(first_key_label);
     text1_ = index_of("Text1");
     labelx_ = index_of("Labelx");
     labely_ = index_of("Labely");
+}
+
+// One band per key label, as thick as a stroke on every side, all of them before the first
+// key label: drawn first, a band never covers a stroke of a neighbouring label, and the
+// lines stay black with white on both sides wherever they run.
+void Face::add_halo_bands(std::size_t first_key_label) {
+    std::vector<Control> bands;
+    for (std::size_t i = first_key_label; i < controls_.size(); ++i) {
+        const Control& label = controls_[i];
+        Control band;
+        band.name = "halo of " + label.name;
+        band.role = ControlRole::halo;
+        band.place = {label.place.left - stroke, label.place.top - stroke, label.place.width + 2 * stroke,
+                      label.place.height + 2 * stroke};
+        band.back = white;
+        band.rect = grown(label.rect, stroke_);
+        bands.push_back(std::move(band));
+    }
+    controls_.insert(controls_.begin() + static_cast<std::ptrdiff_t>(first_key_label), bands.begin(), bands.end());
+    for (auto& labels : key_labels_) {
+        for (std::size_t& i : labels) i += bands.size();
+    }
 }
 
 std::size_t Face::index_of(std::string_view name) const {
@@ -138,7 +178,8 @@ KeyCode Face::lit_key() const {
 // green the pixels of the path before the lit length. The strokes overlap at the corners,
 // where the later one in face order (top, right, bottom, bottom) is drawn last and has the
 // corner at the same place of the path; the left stroke's top pixel, the path's end, lies
-// under the top stroke.
+// under the top stroke. At a scale the path runs along the outline's outer edge, and each
+// lit part is as thick as the stroke.
 void Face::show_progress(KeyCode code, int ticks, int dwell_ticks) {
     const auto& labels = key_labels(code);
     Control& left = controls_[labels[0]];
@@ -146,7 +187,7 @@ void Face::show_progress(KeyCode code, int ticks, int dwell_ticks) {
     Control& right = controls_[labels[2]];
     Control& bottom = controls_[labels[3]];
     const PixelRect box{left.pixels().left, left.pixels().top, top.pixels().right, left.pixels().bottom};
-    const int w = box.right - box.left, h = box.bottom - box.top;
+    const int w = box.right - box.left, h = box.bottom - box.top, t = stroke_;
     const int path = 2 * (w - 1) + 2 * (h - 1);
     const int lit = dwell_ticks > 0 ? std::clamp(path * ticks / dwell_ticks, 0, path) : 0;
     // How many pixels of a stroke of n pixels, whose first lies at `start` on the path, are lit.
@@ -155,11 +196,11 @@ void Face::show_progress(KeyCode code, int ticks, int dwell_ticks) {
 
     const int k_top = along(0, w), k_right = along(w - 1, h), k_bottom = along(w - 1 + h - 1, w),
               k_left = along(2 * (w - 1) + h - 1, h);
-    top.progress_part = part(k_top, {box.left, box.top, box.left + k_top, box.top + 1});
-    right.progress_part = part(k_right, {box.right - 1, box.top, box.right, box.top + k_right});
-    bottom.progress_part = part(k_bottom, {box.right - k_bottom, box.bottom - 1, box.right, box.bottom});
-    left.progress_part = part(k_left, {box.left, box.bottom - k_left, box.left + 1, box.bottom});
-    for (Control* stroke : {&left, &top, &right, &bottom}) stroke->back = black;
+    top.progress_part = part(k_top, {box.left, box.top, box.left + k_top, box.top + t});
+    right.progress_part = part(k_right, {box.right - t, box.top, box.right, box.top + k_right});
+    bottom.progress_part = part(k_bottom, {box.right - k_bottom, box.bottom - t, box.right, box.bottom});
+    left.progress_part = part(k_left, {box.left, box.bottom - k_left, box.left + t, box.bottom});
+    for (Control* stroke : {&left, &top, &right, &bottom}) stroke->back = key_ink_;
 }
 
 void Face::clear_progress() {
@@ -176,6 +217,14 @@ Colour minimise_picture_pixel(int x, int y) {
     const bool frame = (x <= 14 && (y == 0 || y == 15)) || x == 0 || x == 14;
     const bool bar = x >= 2 && x <= 6 && (y == 11 || y == 12);
     return frame || bar ? white : title_blue;
+}
+
+// Nearest neighbour: the classic pixel whose scaled block holds (x, y).
+Colour minimise_picture_pixel(int x, int y, double scale) {
+    const auto source = [scale](int at) {
+        return std::clamp(static_cast<int>(std::floor((at + 0.5) / scale)), 0, minimise_picture_size - 1);
+    };
+    return minimise_picture_pixel(source(x), source(y));
 }
 
 }  // namespace vitrino

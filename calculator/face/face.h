@@ -1,6 +1,7 @@
 // The calculator's face as data: every control of the main window with its place, colours,
-// caption and visibility, built from the key table and the glyph rule. The engine changes
-// only key label colours, the two hidden captions and the display text; back ends draw it.
+// caption and visibility, built from the key table and the glyph rule at the scale and in the
+// outline colours that the settings ask for. The engine changes only key label colours, the
+// two hidden captions and the display text; back ends draw it.
 #pragma once
 
 #include <array>
@@ -11,11 +12,12 @@
 #include <vector>
 
 #include "face/keys.h"
+#include "face/look.h"
 #include "app/geometry.h"
 
 namespace vitrino {
 
-// The main window's client area, 5460 x 6015 twips, which the face is laid out in.
+// The main window's client area, 5460 x 6015 twips, which the classic face is laid out in.
 inline constexpr PixelSize client_size{364, 401};
 
 using Colour = std::uint32_t;  // 0x00BBGGRR
@@ -37,6 +39,7 @@ enum class ControlRole {
     display,         // the display text box
     key_label,       // a stroke or caption label of a key
     pointer_offset,  // the two hidden labels that carry the pointer offsets
+    halo,            // with the halo outline: a white band around a key label, under it
 };
 
 // Which font a text uses. A back end opens, for each role, a sans-serif font of its own of
@@ -69,6 +72,9 @@ constexpr FontSpec font_spec(FontRole role) {
     return {11, false};
 }
 
+// A role's font at a scale: its pixel height grows with the face.
+inline int font_height(FontRole role, double scale) { return scaled(font_spec(role).pixel_height, scale); }
+
 // The back colour of a title-bar item: light red for "X", light blue for the others.
 constexpr Colour title_item_colour(ControlRole role) { return role == ControlRole::close ? close_red : title_blue; }
 
@@ -87,8 +93,10 @@ struct Control {
     // A part of a key's outline stroke drawn green over its back colour, in client pixels:
     // how far the key's dwell has run. Empty but while a dwell shows its progress.
     PixelRect progress_part;
+    // Where it is drawn, in client pixels at the face's scale: `place` by the scale rule.
+    PixelRect rect;
 
-    PixelRect pixels() const { return to_pixels(place); }
+    PixelRect pixels() const { return rect; }
 };
 
 // How a control's text sits across its box: a one-character caption ("?", "X", "%", "<") in
@@ -100,7 +108,16 @@ inline TextAlign caption_align(const Control& control) {
 
 class Face {
 public:
-    Face();
+    // The classic face, or one at another scale (0.5 to 4) or with other outline colours.
+    explicit Face(double scale = 1, Outline outline = Outline::dark);
+
+    double scale() const { return scale_; }
+    // The client area that the face fills at its scale.
+    PixelSize client_area() const { return scaled(client_size, scale_); }
+    // How thick its strokes are, in whole pixels.
+    int stroke_thickness() const { return stroke_; }
+    // The colour of the keys' strokes and caption boxes while they are not lit.
+    Colour key_ink() const { return key_ink_; }
 
     const std::vector<Control>& controls() const { return controls_; }
     const Control& control(std::size_t index) const { return controls_[index]; }
@@ -109,8 +126,8 @@ public:
     std::size_t index_of(std::string_view name) const;
     // Index of the first control with this role; every role has one.
     std::size_t index_of(ControlRole role) const;
-    // The control under a client point: the topmost visible one, later controls lying over
-    // earlier ones, as the window system stacks them.
+    // The control under a client point (at the face's scale): the topmost visible one, later
+    // controls lying over earlier ones, as the window system stacks them.
     std::optional<std::size_t> control_at(ClientPoint at) const;
 
     // The labels that draw a key: outline strokes (left, top, right, bottom), then glyph
@@ -122,9 +139,9 @@ public:
     void set_all_keys(Colour colour);
     // The key whose glyph or caption label is green, or no_key.
     KeyCode lit_key() const;
-    // Shows how far a key's dwell has run on its outline: the outline strokes go black, and a
-    // part of them green that grows clockwise from the top-left corner with the ticks counted,
-    // all of the outline at dwell_ticks. The glyph keeps its colour.
+    // Shows how far a key's dwell has run on its outline: the outline strokes take their ink,
+    // and a part of them green that grows clockwise from the top-left corner with the ticks
+    // counted, all of the outline at dwell_ticks. The glyph keeps its colour.
     void show_progress(KeyCode code, int ticks, int dwell_ticks);
     // Takes every key's progress off its outline.
     void clear_progress();
@@ -139,7 +156,12 @@ public:
     void set_labely(std::string text) { controls_[labely_].caption = std::move(text); }
 
 private:
+    void add_halo_bands(std::size_t first_key_label);
+
     std::vector<Control> controls_;
+    double scale_;
+    int stroke_;
+    Colour key_ink_;
     std::array<std::vector<std::size_t>, key_count> key_labels_;
     std::size_t text1_ = 0, labelx_ = 0, labely_ = 0;
 };
@@ -147,5 +169,9 @@ private:
 // The 16 x 16 picture of the minimise item: a white frame with a short bar at the bottom left.
 Colour minimise_picture_pixel(int x, int y);
 inline constexpr int minimise_picture_size = 16;
+// The picture at a scale: its side, and its pixels, each of the classic picture's pixels grown
+// to the block that the scale rule gives it.
+inline int minimise_picture_size_at(double scale) { return scaled(minimise_picture_size, scale); }
+Colour minimise_picture_pixel(int x, int y, double scale);
 
 }  // namespace vitrino

@@ -10,16 +10,22 @@ void All_vitrino::publish_pointer_offsets(ScreenPoint pointer) {
     const WindowFrame frame = platform_.window_frame();
     // From the client area as the frame places it, the rule the region follows too, so that
     // the hover rectangles lie on the drawn keys whatever the frame. Always 15 twips to the
-    // pixel, whatever the screen's density.
+    // pixel, whatever the screen's density. A face drawn at a scale F is measured in its own
+    // pixels, (pointer - client origin) / F - pointer_origin, so that the hover rectangles,
+    // and with them the dwell, stay as they are; written so that F = 1 adds no step.
     const FrameInsets insets = frame_insets(frame);
-    const double v = pointer.y - (static_cast<double>(frame.top_twips) / 15 + (insets.top + pointer_origin.y));
-    const double h = pointer.x - (static_cast<double>(frame.left_twips) / 15 + (insets.side + pointer_origin.x));
+    const double scale = face_.scale();
+    const double v =
+        (pointer.y - (static_cast<double>(frame.top_twips) / 15 + (insets.top + pointer_origin.y * scale))) / scale;
+    const double h =
+        (pointer.x - (static_cast<double>(frame.left_twips) / 15 + (insets.side + pointer_origin.x * scale))) / scale;
     face_.set_labelx(number_to_text(v));
     face_.set_labely(number_to_text(h));
 }
 
 void All_vitrino::all_labels_black() {
-    face_.set_all_keys(black);
+    // Black, or white with the light outline.
+    face_.set_all_keys(face_.key_ink());
     if (settings_.progress) face_.clear_progress();
 }
 

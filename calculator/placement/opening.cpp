@@ -75,8 +75,8 @@ bool near_pointer(ScreenPoint corner, PixelSize outer, ScreenPoint pointer) {
 
 }  // namespace
 
-WindowShape window_shape(PixelSize outer, ClientPoint client_origin) {
-    const Face face;
+WindowShape window_shape(PixelSize outer, ClientPoint client_origin, double scale) {
+    const Face face(scale);
     PixelRect bar = face.control(face.index_of(ControlRole::title)).pixels();
     for (const ControlRole role : {ControlRole::help, ControlRole::minimise, ControlRole::close}) {
         bar = united(bar, face.control(face.index_of(role)).pixels());

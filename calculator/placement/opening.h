@@ -22,12 +22,12 @@ struct ScreenLayout {
 };
 
 // The main window's outer size, and its title bar (the face's drag handle) in window
-// coordinates, which depends on where the system puts the client area.
+// coordinates, which depends on where the system puts the client area and on the face's scale.
 struct WindowShape {
     PixelSize outer;
     PixelRect title_bar;
 };
-WindowShape window_shape(PixelSize outer, ClientPoint client_origin);
+WindowShape window_shape(PixelSize outer, ClientPoint client_origin, double scale = 1);
 
 // What the settings and the position file ask for.
 struct PlaceRequest {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/platform.h"
+#include "face/face.h"
 #include "keyboard/async_keys.h"
 
 namespace vitrino {
@@ -14,6 +15,16 @@ class FakePlatform : public Platform {
 public:
     // The classic frame: client area 4 px right of and 30 px below the outer corner.
     static constexpr WindowFrame classic_frame{0, 0, 372 * 15, 435 * 15, 364, 401};
+    // The same frame around the client area of a face drawn at a scale.
+    static WindowFrame classic_frame_at(double scale) {
+        const PixelSize client = scaled(client_size, scale);
+        return {0,
+                0,
+                static_cast<float>((client.width + 8) * 15),
+                static_cast<float>((client.height + 34) * 15),
+                static_cast<float>(client.width),
+                static_cast<float>(client.height)};
+    }
 
     ScreenPoint pointer{};
     WindowFrame frame = classic_frame;

@@ -1,6 +1,7 @@
 // Replay commands on the engine.
 #include "replay/session.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <set>
@@ -73,9 +74,23 @@ double offset(std::string_view word) {
     return *value;
 }
 
+// A pointer far off the screen stays far off, within 32 bits, however large the offsets grow
+// at a scale; the largest offsets that a replay takes fit as they are.
+std::int32_t screen_pixel(double x) {
+    constexpr double far = 2'100'000'000.0;
+    return static_cast<std::int32_t>(std::clamp(x, -far, far));
+}
+
+// Without a desktop, auto is the classic size.
+Settings on_no_desktop(Settings settings) {
+    settings.scale = settings.scale.for_desktop(1);
+    return settings;
+}
+
 }  // namespace
 
-ReplaySession::ReplaySession(Settings settings) : calculator_(platform_, std::move(settings)) {
+ReplaySession::ReplaySession(Settings settings) : calculator_(platform_, on_no_desktop(std::move(settings))) {
+    platform_.frame = FakePlatform::classic_frame_at(calculator_.face().scale());
     calculator_.load();
     move_to(-100, -100);
 }
@@ -104,13 +119,13 @@ void ReplaySession::run_command(std::string_view line) {
         const auto args = words(rest, 2);
         const auto role = title_item(args[0]);
         const long long count = ticks(args[1]);
-        // The middle of the item, as pointer offsets.
+        // The middle of the item.
         const PixelRect r = calculator_.face().control(calculator_.face().index_of(role)).pixels();
-        move_to((r.left + r.right) / 2 - pointer_origin.x, (r.top + r.bottom) / 2 - pointer_origin.y);
+        move_to_client({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
         rest_for(count);
     } else if (command == "help-close") {
         const long long count = ticks(words(rest, 1)[0]);
-        const PixelRect r = help_close_button().pixels();
+        const PixelRect r = help_close_button().pixels(calculator_.face().scale());
         platform_.pointer = {platform_.help_origin.x + (r.left + r.right) / 2,
                              platform_.help_origin.y + (r.top + r.bottom) / 2};
         rest_for(count);
@@ -139,14 +154,24 @@ std::string ReplaySession::status() const {
 
 // The pointer stands on whole screen pixels; a fractional offset comes from a window whose
 // position in twips is not a multiple of 15, as a real window can have. The fake's frame has
-// whole insets, so the offsets' origin stands on a whole pixel when the window is at 0, 0.
+// whole insets, so the offsets' origin stands on a whole pixel when the window is at 0, 0 and
+// the face at a whole scale; its fraction at another scale goes into the window's place too.
+// Offsets are the face's own pixels, F screen pixels each.
 void ReplaySession::move_to(double h, double v) {
-    const double whole_h = std::floor(h), whole_v = std::floor(v);
+    const double scale = calculator_.face().scale();
+    const double whole_h = std::floor(h * scale), whole_v = std::floor(v * scale);
+    const double origin_x = pointer_origin.x * scale, origin_y = pointer_origin.y * scale;
     const FrameInsets insets = frame_insets(platform_.frame);
-    platform_.pointer = {static_cast<std::int32_t>(whole_h + insets.side) + pointer_origin.x,
-                         static_cast<std::int32_t>(whole_v + insets.top) + pointer_origin.y};
-    platform_.frame.left_twips = static_cast<float>((whole_h - h) * 15);
-    platform_.frame.top_twips = static_cast<float>((whole_v - v) * 15);
+    platform_.pointer = {screen_pixel(whole_h + insets.side) + static_cast<std::int32_t>(origin_x),
+                         screen_pixel(whole_v + insets.top) + static_cast<std::int32_t>(origin_y)};
+    platform_.frame.left_twips = static_cast<float>((whole_h - h * scale + (std::floor(origin_x) - origin_x)) * 15);
+    platform_.frame.top_twips = static_cast<float>((whole_v - v * scale + (std::floor(origin_y) - origin_y)) * 15);
+}
+
+void ReplaySession::move_to_client(ClientPoint at) {
+    const FrameInsets insets = frame_insets(platform_.frame);
+    platform_.pointer = {at.x + static_cast<std::int32_t>(insets.side), at.y + static_cast<std::int32_t>(insets.top)};
+    platform_.frame.left_twips = platform_.frame.top_twips = 0;
 }
 
 void ReplaySession::tick() {

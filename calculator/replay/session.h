@@ -28,8 +28,10 @@ public:
 
     // One tick with the pointer and keys as they stand.
     void tick();
-    // Moves the pointer to offsets (h, v) from the face's reference point.
+    // Moves the pointer to offsets (h, v) from the face's reference point, in the face's own
+    // pixels, or to a point of the client area with the window at the screen's corner.
     void move_to(double h, double v);
+    void move_to_client(ClientPoint at);
     void rest_for(long long ticks);
     void type(std::string_view text);
 

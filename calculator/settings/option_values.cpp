@@ -49,6 +49,12 @@ std::string give(const WordValue& reader, const Option&) {
     return text;
 }
 
+std::string give(const NumberOrWordValue& reader, const Option& option) {
+    std::string text = give(reader.number, option);
+    for (const std::string_view word : reader.word.words) text += " or " + std::string(word);
+    return text;
+}
+
 std::string give(const PathValue&, const Option&) { return "give a file name"; }
 
 std::string give(const GeometryValue&, const Option&) {
@@ -74,6 +80,11 @@ std::optional<std::string> read(const WordValue& reader, std::string_view text, 
         }
     }
     return quoted(text) + " is not allowed";
+}
+
+std::optional<std::string> read(const NumberOrWordValue& reader, std::string_view text, Settings& settings) {
+    if (!read(reader.word, text, settings)) return std::nullopt;
+    return read(reader.number, text, settings);
 }
 
 std::optional<std::string> read(const PathValue& reader, std::string_view text, Settings& settings) {

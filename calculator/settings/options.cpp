@@ -28,6 +28,17 @@ constexpr std::string_view key_readings[] = {"classic", "typed"};
 
 void store_key_reading(Settings& s, std::size_t word) { s.keys = static_cast<KeyReading>(word); }
 
+void store_scale(Settings& s, double factor) { s.scale = {factor, false}; }
+
+constexpr std::string_view desktop_scale[] = {"auto"};
+
+void store_desktop_scale(Settings& s, std::size_t) { s.scale = {1, true}; }
+
+// In the order of Outline.
+constexpr std::string_view outlines[] = {"dark", "light", "halo"};
+
+void store_outline(Settings& s, std::size_t word) { s.outline = static_cast<Outline>(word); }
+
 constexpr Option option_table[] = {
     {.name = "dwell",
      .placeholder = "SECONDS",
@@ -66,6 +77,20 @@ constexpr Option option_table[] = {
      .default_text = "classic",
      .meaning = "keys as on a US keyboard, or as your layout types them",
      .reader = WordValue{key_readings, store_key_reading}},
+    {.name = "scale",
+     .placeholder = "F|auto",
+     .range = "0.5 to 4",
+     .default_text = "1",
+     .meaning = "draw it F times as large; auto follows the desktop",
+     .reader =
+         NumberOrWordValue{
+             .number = {.min = smallest_scale, .max = largest_scale, .unit = "a factor", .store = store_scale},
+             .word = {desktop_scale, store_desktop_scale}}},
+    {.name = "outline",
+     .placeholder = "dark|light|halo",
+     .default_text = "dark",
+     .meaning = "black lines, white ones, or black edged in white",
+     .reader = WordValue{outlines, store_outline}},
     {.name = "geometry",
      .placeholder = "+X+Y",
      .range = "screen pixels",

@@ -29,6 +29,12 @@ struct WordValue {
     void (*store)(Settings&, std::size_t);
 };
 
+// A number as NumberValue reads it, or one of a few words in its place: "2" or "auto".
+struct NumberOrWordValue {
+    NumberValue number;
+    WordValue word;
+};
+
 // A file's path, taken as it is.
 struct PathValue {
     std::string Settings::*field;
@@ -44,7 +50,7 @@ struct NoValue {
     bool Settings::*field;
 };
 
-using ValueReader = std::variant<NumberValue, WordValue, PathValue, GeometryValue, NoValue>;
+using ValueReader = std::variant<NumberValue, WordValue, NumberOrWordValue, PathValue, GeometryValue, NoValue>;
 
 struct Option {
     std::string_view name;               // "dwell": --dwell on the command line, "dwell = ..." in a file

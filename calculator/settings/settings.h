@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "face/look.h"
 #include "placement/geometry_option.h"
 
 namespace vitrino {
@@ -13,6 +14,19 @@ namespace vitrino {
 // How typed keys are read: classic polls the key state and reads the keys as a US keyboard
 // labels them; typed reads the characters that the user's layout types.
 enum class KeyReading { classic, typed };
+
+// How large the calculator is drawn: a factor of its classic size, or the desktop's own
+// (auto), which only a back end can read; it puts the desktop's factor in before the engine
+// starts, with for_desktop().
+struct ScaleSetting {
+    double factor = 1;
+    bool from_desktop = false;
+
+    ScaleSetting for_desktop(double desktop_factor) const {
+        return from_desktop ? ScaleSetting{desktop_factor, false} : *this;
+    }
+    bool operator==(const ScaleSetting&) const = default;
+};
 
 struct Settings {
     int dwell_ticks = 16;      // rest before a key fires, in 50 ms polling ticks (2 to 200)
@@ -22,6 +36,10 @@ struct Settings {
     bool progress = false;     // the lit key shows how far its dwell has run
     bool typing = true;        // keys typed anywhere on the desktop reach the calculator
     KeyReading keys = KeyReading::classic;
+
+    // How the face looks.
+    ScaleSetting scale;
+    Outline outline = Outline::dark;
 
     // Where the window opens.
     std::optional<GeometryOption> geometry;  // its outer corner's place; none for the usual place

@@ -20,11 +20,10 @@ std::vector<PixelRect> region_rects(const Face& face, const WindowFrame& frame) 
     std::vector<PixelRect> rects;
     for (const Control& control : face.controls()) {
         if (!control.visible) continue;
-        const float x1 = static_cast<float>(control.place.left) / twips_per_pixel + bw;
-        const float y1 = static_cast<float>(control.place.top) / twips_per_pixel + th;
-        const float width = static_cast<float>(control.place.width) / twips_per_pixel;
-        const float height = static_cast<float>(control.place.height) / twips_per_pixel;
-        rects.push_back({nearest(x1), nearest(y1), nearest(width + x1), nearest(height + y1)});
+        // Where the control is drawn, at the face's scale: the region is exactly what is drawn.
+        const PixelRect r = control.pixels();
+        rects.push_back({nearest(static_cast<float>(r.left) + bw), nearest(static_cast<float>(r.top) + th),
+                         nearest(static_cast<float>(r.right) + bw), nearest(static_cast<float>(r.bottom) + th)});
     }
     return rects;
 }

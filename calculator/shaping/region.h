@@ -12,8 +12,8 @@ namespace vitrino {
 // The nearest integer, halves going to the even neighbour (2.5 gives 2, 3.5 gives 4).
 int nearest(double value);
 
-// The rectangles of the visible controls, shifted by the frame's insets (bw at the sides, th
-// at the top).
+// The rectangles of the visible controls as they are drawn, at the face's scale, shifted by
+// the frame's insets (bw at the sides, th at the top).
 std::vector<PixelRect> region_rects(const Face& face, const WindowFrame& frame);
 
 }  // namespace vitrino

@@ -35,7 +35,7 @@ void DisplayEdit::show(std::string_view text) {
 
 HFONT DisplayEdit::font(std::size_t step) {
     winapi::Font& font = fonts_[step];
-    if (!font) font = make_face_font(FontRole::display, display_font_height(step));
+    if (!font) font = make_face_font(FontRole::display, display_font_height(step, scale_));
     return font.get();
 }
 

@@ -16,7 +16,8 @@ namespace vitrino::win32 {
 
 class DisplayEdit {
 public:
-    DisplayEdit() : measuring_dc_(nullptr) {}
+    // With the display's fonts at the face's scale.
+    explicit DisplayEdit(double scale) : scale_(scale), measuring_dc_(nullptr) {}
     DisplayEdit(const DisplayEdit&) = delete;
     DisplayEdit& operator=(const DisplayEdit&) = delete;
 
@@ -28,6 +29,7 @@ private:
     HFONT font(std::size_t step);
     int text_width(std::string_view text, std::size_t step);
 
+    double scale_;
     HWND edit_ = nullptr;
     int inner_width_ = 0;
     std::size_t step_ = 0;

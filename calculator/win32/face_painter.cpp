@@ -17,20 +17,19 @@ winapi::Font make_face_font(FontRole role, int pixel_height) {
 
 namespace {
 
-winapi::Font make_font(FontRole role) { return make_face_font(role, font_spec(role).pixel_height); }
-
-winapi::Bitmap make_back_buffer() {
+winapi::Bitmap make_back_buffer(PixelSize size) {
     // A memory DC starts with a 1 x 1 monochrome bitmap: the buffer must match the screen.
     winapi::ClientDc screen(nullptr);
-    return winapi::Bitmap(CreateCompatibleBitmap(screen.get(), client_size.width, client_size.height));
+    return winapi::Bitmap(CreateCompatibleBitmap(screen.get(), size.width, size.height));
 }
 
-// The minimise picture as a 32-bit top-down DIB, drawn once.
-winapi::Bitmap make_minimise_picture() {
+// The minimise picture at the face's scale as a 32-bit top-down DIB, drawn once.
+winapi::Bitmap make_minimise_picture(double scale) {
+    const int size = minimise_picture_size_at(scale);
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = minimise_picture_size;
-    info.bmiHeader.biHeight = -minimise_picture_size;
+    info.bmiHeader.biWidth = size;
+    info.bmiHeader.biHeight = -size;
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
@@ -38,11 +37,11 @@ winapi::Bitmap make_minimise_picture() {
     winapi::Bitmap picture(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
     if (!bits) return picture;
     auto* pixels = static_cast<DWORD*>(bits);
-    for (int y = 0; y < minimise_picture_size; ++y) {
-        for (int x = 0; x < minimise_picture_size; ++x) {
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
             // The face's colours are 0x00BBGGRR; a DIB pixel is 0x00RRGGBB.
-            const Colour c = minimise_picture_pixel(x, y);
-            pixels[y * minimise_picture_size + x] = (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
+            const Colour c = minimise_picture_pixel(x, y, scale);
+            pixels[y * size + x] = (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
         }
     }
     return picture;
@@ -57,14 +56,19 @@ void fill(HDC dc, const RECT& rect, Colour colour) {
 
 }  // namespace
 
-FacePainter::FacePainter()
-    : buffer_dc_(nullptr),
-      buffer_(make_back_buffer()),
+FacePainter::FacePainter(double scale)
+    : client_(scaled(client_size, scale)),
+      picture_size_(minimise_picture_size_at(scale)),
+      buffer_dc_(nullptr),
+      buffer_(make_back_buffer(client_)),
       buffer_selection_(buffer_dc_.get(), buffer_.get()),
       picture_dc_(nullptr),
-      picture_(make_minimise_picture()),
+      picture_(make_minimise_picture(scale)),
       picture_selection_(picture_dc_.get(), picture_.get()) {
-    for (std::size_t i = 0; i < fonts_.size(); ++i) fonts_[i] = make_font(static_cast<FontRole>(i));
+    for (std::size_t i = 0; i < fonts_.size(); ++i) {
+        const auto role = static_cast<FontRole>(i);
+        fonts_[i] = make_face_font(role, font_height(role, scale));
+    }
 }
 
 void FacePainter::paint(HDC target, const RECT& dirty, const Face& face) {
@@ -72,7 +76,7 @@ void FacePainter::paint(HDC target, const RECT& dirty, const Face& face) {
     {
         winapi::SavedDcState saved(dc);
         IntersectClipRect(dc, dirty.left, dirty.top, dirty.right, dirty.bottom);
-        fill(dc, {0, 0, client_size.width, client_size.height}, white);  // the window's background
+        fill(dc, {0, 0, client_.width, client_.height}, white);  // the window's background
         for (const Control& control : face.controls()) {
             const RECT rect = to_rect(control.pixels());
             RECT overlap;
@@ -88,7 +92,7 @@ void FacePainter::draw_control(HDC dc, const Control& control) {
     fill(dc, rect, control.back);
     if (!(control.progress_part == PixelRect{})) fill(dc, to_rect(control.progress_part), highlight_green);
     if (control.kind == ControlKind::picture) {
-        BitBlt(dc, rect.left, rect.top, minimise_picture_size, minimise_picture_size, picture_dc_.get(), 0, 0, SRCCOPY);
+        BitBlt(dc, rect.left, rect.top, picture_size_, picture_size_, picture_dc_.get(), 0, 0, SRCCOPY);
         return;
     }
     if (control.caption.empty()) return;

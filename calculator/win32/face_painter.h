@@ -19,7 +19,8 @@ winapi::Font make_face_font(FontRole role, int pixel_height);
 
 class FacePainter {
 public:
-    FacePainter();
+    // For a face drawn at a scale.
+    explicit FacePainter(double scale = 1);
 
     // Paints the dirty part of the client area: face into the back buffer, then one BitBlt.
     void paint(HDC target, const RECT& dirty, const Face& face);
@@ -35,6 +36,8 @@ private:
     }
     void draw_control(HDC dc, const Control& control);
 
+    PixelSize client_;
+    int picture_size_;
     std::array<winapi::Font, face_font_count> fonts_;
 
     // Both memory DCs keep their bitmap selected for the program's life; the selections are

@@ -2,6 +2,7 @@
 // Built as a plain window with child controls, so that the program keeps its one message loop.
 #include "win32/help_window.h"
 
+#include <cmath>
 #include <string>
 
 #include "app/help_window.h"
@@ -43,11 +44,27 @@ void register_class(HINSTANCE instance, WNDPROC procedure) {
     RegisterClassExW(&wc);
 }
 
+// For a scaled help window: the system's dialog font made anew with its height scaled. At the
+// classic size there is none, and the stock font itself serves.
+winapi::Font make_scaled_font(double scale) {
+    if (scale == 1) return {};
+    LOGFONTW dialog{};
+    if (!GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof(dialog), &dialog)) return {};
+    dialog.lfHeight = static_cast<LONG>(std::lround(dialog.lfHeight * scale));
+    dialog.lfWidth = 0;
+    return winapi::Font(CreateFontIndirectW(&dialog));
+}
+
 }  // namespace
 
 HelpWindow::HelpWindow(HINSTANCE instance, Win32Platform& platform, All_vitrino& engine)
-    : instance_(instance), platform_(platform), engine_(engine) {
+    : instance_(instance), platform_(platform), engine_(engine), scaled_font_(make_scaled_font(engine.face().scale())) {
     register_class(instance_, &winapi::window_proc<HelpWindow>);
+}
+
+// The stock font is shared and never deleted.
+HFONT HelpWindow::font() const {
+    return scaled_font_ ? scaled_font_.get() : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
 }
 
 void HelpWindow::show() {
@@ -62,7 +79,9 @@ void HelpWindow::show() {
 
 void HelpWindow::create() {
     const DWORD style = WS_OVERLAPPEDWINDOW;
-    RECT outer{0, 0, help_client_size.width, help_client_size.height};
+    const double scale = engine_.face().scale();
+    const PixelSize client = help_client_area(scale);
+    RECT outer{0, 0, client.width, client.height};
     AdjustWindowRectEx(&outer, style, FALSE, 0);
     const std::wstring caption = winapi::to_wide(help_caption);
     HWND window =
@@ -71,13 +90,12 @@ void HelpWindow::create() {
     window_.adopt(window);
     if (!window) return;
 
-    // The system's dialog font is a stock object: shared, never deleted.
-    const auto dialog_font = reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT));
+    const auto dialog_font = reinterpret_cast<WPARAM>(font());
     // Created in tab order, which is the order of creation.
     for (const HelpControl& child : help_controls) {
         const ChildClass kind = child_class(child.kind, engine_.settings().title_dwell);
         const std::wstring text = winapi::to_wide(child.text);
-        const PixelRect r = child.pixels();
+        const PixelRect r = child.pixels(scale);
         HWND control = CreateWindowExW(0, kind.window_class, text.c_str(), WS_CHILD | WS_VISIBLE | kind.style, r.left,
                                        r.top, r.right - r.left, r.bottom - r.top, window,
                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kind.id)), instance_, nullptr);
@@ -113,7 +131,7 @@ void HelpWindow::draw_close(const DRAWITEMSTRUCT& item) const {
         FillRect(dc, &inside, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
     }
     if (pushed) OffsetRect(&inside, 1, 1);
-    const winapi::Selection font(dc, GetStockObject(DEFAULT_GUI_FONT));
+    const winapi::Selection selected(dc, font());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
     const std::wstring caption = winapi::to_wide(help_close_button().text);

@@ -9,6 +9,7 @@
 
 #include "app/all_vitrino.h"
 #include "win32/win32_platform.h"
+#include "winapi/gdi.h"
 #include "winapi/window.h"
 
 namespace vitrino::win32 {
@@ -35,10 +36,15 @@ private:
     LRESULT handle_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
     void create();
     void draw_close(const DRAWITEMSTRUCT& item) const;
+    // The dialog font at the calculator's scale.
+    HFONT font() const;
 
     HINSTANCE instance_;
     Win32Platform& platform_;
     All_vitrino& engine_;
+    // The dialog font made larger for a scaled calculator; none at the classic size, which
+    // uses the system's own. Kept for the program's life, as windows come and go.
+    winapi::Font scaled_font_;
     HWND command1_ = nullptr;  // a child: it goes with the window
     bool close_lit_ = false;
     winapi::OwnedWindow window_;

@@ -25,11 +25,18 @@ void polling_loop(MainWindow& window) {
 }
 
 // Where the settings ask, else where the system places new windows.
-Opening opening(const SettingsOutcome& outcome) {
+Opening opening(const SettingsOutcome& outcome, double scale) {
     POINT pointer{};
     GetCursorPos(&pointer);
-    return choose_opening(place_request(outcome), screen_layout(), {pointer.x, pointer.y}, main_window_shape(),
+    return choose_opening(place_request(outcome), screen_layout(), {pointer.x, pointer.y}, main_window_shape(scale),
                           DefaultPlace::window_system);
+}
+
+// --scale auto is the classic size: the program is not DPI-aware, so Windows already shows
+// it enlarged on a screen set to a higher density.
+Settings with_desktop_scale(Settings settings) {
+    settings.scale = settings.scale.for_desktop(1);
+    return settings;
 }
 
 int Main(HINSTANCE instance) {
@@ -39,8 +46,9 @@ int Main(HINSTANCE instance) {
         tell_user(outcome.text, outcome.next == SettingsOutcome::Next::fail);
         return outcome.exit_status();
     }
-    const Opening place = opening(outcome);
-    MainWindow window(instance, outcome.settings, place.corner, {place.under_pointer, position_file_of(outcome)});
+    const Settings settings = with_desktop_scale(outcome.settings);
+    const Opening place = opening(outcome, settings.scale.factor);
+    MainWindow window(instance, settings, place.corner, {place.under_pointer, position_file_of(outcome)});
     if (!window.handle()) return 1;
     window.engine().load();
     polling_loop(window);

@@ -48,32 +48,46 @@ LRESULT CALLBACK text1_proc(HWND edit, UINT message, WPARAM wparam, LPARAM lpara
 }
 
 // Sized from the wanted client area: frame sizes differ between systems and themes.
-RECT outer_rect() {
-    RECT outer{0, 0, client_size.width, client_size.height};
+RECT outer_rect(double scale) {
+    const PixelSize client = scaled(client_size, scale);
+    RECT outer{0, 0, client.width, client.height};
     AdjustWindowRectEx(&outer, window_style, FALSE, 0);
     return outer;
 }
 
 }  // namespace
 
-WindowShape main_window_shape() {
-    const RECT outer = outer_rect();
-    return window_shape({outer.right - outer.left, outer.bottom - outer.top}, {-outer.left, -outer.top});
+WindowShape main_window_shape(double scale) {
+    const RECT outer = outer_rect(scale);
+    return window_shape({outer.right - outer.left, outer.bottom - outer.top}, {-outer.left, -outer.top}, scale);
 }
 
 MainWindow::MainWindow(HINSTANCE instance, const Settings& settings, std::optional<ScreenPoint> corner,
                        WindowPlace place)
     : vitrino_(platform_, settings, std::move(place)),
+      painter_(vitrino_.face().scale()),
       help_(instance, platform_, vitrino_),
-      text1_index_(vitrino_.face().index_of(ControlRole::display)) {
+      text1_index_(vitrino_.face().index_of(ControlRole::display)),
+      display_(vitrino_.face().scale()) {
     register_class(instance, &winapi::window_proc<MainWindow>);
-    const RECT outer = outer_rect();
+    const RECT outer = outer_rect(vitrino_.face().scale());
     window_.adopt(CreateWindowExW(0, class_name, L"All_vitrino", window_style, corner ? corner->x : CW_USEDEFAULT,
                                   corner ? corner->y : CW_USEDEFAULT, outer.right - outer.left,
                                   outer.bottom - outer.top, nullptr, nullptr, instance, this));
+    keep_whole_size(outer);
     platform_.attach(window_.get(), help_);
     create_text1(instance);
     if (settings.typing && settings.keys == KeyReading::typed && window_) raw_keyboard_.emplace(window_.get());
+}
+
+// Creating the window cuts a size beyond the screen down before the window can answer
+// WM_GETMINMAXINFO; sized again, it keeps the size it asked for.
+void MainWindow::keep_whole_size(const RECT& outer) {
+    RECT made{};
+    if (!window_ || !GetWindowRect(window_.get(), &made)) return;
+    const int width = outer.right - outer.left, height = outer.bottom - outer.top;
+    if (made.right - made.left == width && made.bottom - made.top == height) return;
+    SetWindowPos(window_.get(), nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void MainWindow::create_text1(HINSTANCE instance) {
@@ -129,6 +143,15 @@ LRESULT MainWindow::handle_message(HWND window, UINT message, WPARAM wparam, LPA
             if (GetCapture() == window) ReleaseCapture();
             return 0;
         case WM_CAPTURECHANGED: vitrino_.pointer_lost(); return 0;
+        case WM_GETMINMAXINFO: {
+            // A large face may not fit the screen, which the system otherwise takes as the
+            // largest a window can be: the window keeps its whole face, whatever part shows.
+            const RECT outer = outer_rect(vitrino_.face().scale());
+            POINT& largest = reinterpret_cast<MINMAXINFO*>(lparam)->ptMaxTrackSize;
+            largest.x = std::max(largest.x, outer.right - outer.left);
+            largest.y = std::max(largest.y, outer.bottom - outer.top);
+            return 0;
+        }
         case WM_INPUT:
             if (const auto press =
                     raw_keyboard_ ? raw_keyboard_->read(reinterpret_cast<HRAWINPUT>(lparam)) : std::nullopt) {

@@ -19,8 +19,9 @@
 
 namespace vitrino::win32 {
 
-// The main window's outer size and title bar, from its client size and this system's frame.
-WindowShape main_window_shape();
+// The main window's outer size and title bar, from its client size at a scale and this
+// system's frame.
+WindowShape main_window_shape(double scale);
 
 class MainWindow {
 public:
@@ -39,6 +40,7 @@ public:
 private:
     friend LRESULT CALLBACK winapi::window_proc<MainWindow>(HWND, UINT, WPARAM, LPARAM);
     LRESULT handle_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+    void keep_whole_size(const RECT& outer);
     void create_text1(HINSTANCE instance);
 
     Win32Platform platform_;

@@ -6,7 +6,7 @@ namespace vitrino::x11 {
 
 XftFont* DisplayFonts::at(std::size_t step) {
     OwnedFont& font = fonts_[step];
-    if (!font) font = open_font(display_, FontRole::display, display_font_height(step));
+    if (!font) font = open_font(display_, FontRole::display, display_font_height(step, scale_));
     return font.get();
 }
 

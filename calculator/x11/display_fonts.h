@@ -14,7 +14,7 @@ namespace vitrino::x11 {
 
 class DisplayFonts {
 public:
-    explicit DisplayFonts(Display* display) : display_(display) {}
+    DisplayFonts(Display* display, double scale) : display_(display), scale_(scale) {}
 
     // How a text fits the room inside the display, measured with these fonts.
     DisplayFit fit(std::string_view text, int inner_width);
@@ -22,6 +22,7 @@ public:
 
 private:
     Display* display_;
+    double scale_;
     std::array<OwnedFont, display_font_steps> fonts_;
 };
 

@@ -5,8 +5,9 @@
 namespace vitrino::x11 {
 namespace {
 
-// Where the display's text starts inside its box, and the same room kept at its right end.
-constexpr int display_inset = 4;
+// Where the display's text starts inside its box, and the same room kept at its right end,
+// and where a label's caption starts, in the classic face's pixels.
+constexpr int display_inset = 4, caption_inset = 2;
 
 bool overlap(const XRectangle& a, const XRectangle& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
@@ -14,22 +15,29 @@ bool overlap(const XRectangle& a, const XRectangle& b) {
 
 }  // namespace
 
-FacePainter::FacePainter(Display* display, Window window, int width, int height, int client_x, int client_y,
-                         const Fonts& fonts, Palette& palette)
+FacePainter::FacePainter(Display* display, Window window, PixelSize size, ClientPoint client, const Fonts& fonts,
+                         Palette& palette, double scale)
     : display_(display),
       window_(window),
-      client_x_(client_x),
-      client_y_(client_y),
+      client_x_(client.x),
+      client_y_(client.y),
+      scale_(scale),
+      stroke_(stroke_thickness(scale)),
       fonts_(fonts),
-      display_fonts_(display),
+      display_fonts_(display, scale),
       palette_(palette),
-      buffer_(display, XCreatePixmap(display, window, static_cast<unsigned>(width), static_cast<unsigned>(height),
-                                     static_cast<unsigned>(DefaultDepth(display, DefaultScreen(display))))),
+      buffer_(display,
+              XCreatePixmap(display, window, static_cast<unsigned>(size.width), static_cast<unsigned>(size.height),
+                            static_cast<unsigned>(DefaultDepth(display, DefaultScreen(display))))),
       gc_(display, XCreateGC(display, buffer_.get(), 0, nullptr)),
       text_(XftDrawCreate(display, buffer_.get(), DefaultVisual(display, DefaultScreen(display)),
                           DefaultColormap(display, DefaultScreen(display)))) {
-    XSetForeground(display, gc_.get(), palette_.pixel(white));
-    XFillRectangle(display, buffer_.get(), gc_.get(), 0, 0, static_cast<unsigned>(width),
+    fill(white, 0, 0, size.width, size.height);
+}
+
+void FacePainter::fill(Colour colour, int x, int y, int width, int height) {
+    XSetForeground(display_, gc_.get(), palette_.pixel(colour));
+    XFillRectangle(display_, buffer_.get(), gc_.get(), x, y, static_cast<unsigned>(width),
                    static_cast<unsigned>(height));
 }
 
@@ -78,39 +86,43 @@ void FacePainter::show(int x, int y, int width, int height) {
 
 void FacePainter::draw(const Control& control) {
     const XRectangle box = box_of(control);
-    XSetForeground(display_, gc_.get(), palette_.pixel(control.back));
-    XFillRectangle(display_, buffer_.get(), gc_.get(), box.x, box.y, box.width, box.height);
+    fill(control.back, box.x, box.y, box.width, box.height);
     if (const PixelRect& part = control.progress_part; part.right > part.left) {
-        XSetForeground(display_, gc_.get(), palette_.pixel(highlight_green));
-        XFillRectangle(display_, buffer_.get(), gc_.get(), part.left + client_x_, part.top + client_y_,
-                       static_cast<unsigned>(part.right - part.left), static_cast<unsigned>(part.bottom - part.top));
+        fill(highlight_green, part.left + client_x_, part.top + client_y_, part.right - part.left,
+             part.bottom - part.top);
     }
     switch (control.kind) {
         case ControlKind::picture: draw_minimise_picture(box); break;
-        case ControlKind::text_box:
-            // A one-pixel frame in the outlines' black; the text starts a few pixels in.
-            XSetForeground(display_, gc_.get(), palette_.pixel(black));
-            XDrawRectangle(display_, buffer_.get(), gc_.get(), box.x, box.y, box.width - 1u, box.height - 1u);
+        case ControlKind::text_box: {
+            // A frame as thick as the strokes, in black; the text starts a few pixels in.
+            const int t = stroke_;
+            fill(black, box.x, box.y, box.width, t);
+            fill(black, box.x, box.y + box.height - t, box.width, t);
+            fill(black, box.x, box.y, t, box.height);
+            fill(black, box.x + box.width - t, box.y, t, box.height);
             draw_display_text(control, box);
             break;
+        }
         case ControlKind::label:
             draw_text(display_, text_.get(), fonts_.face_font(control.font), palette_[control.text_colour], box,
-                      control.caption, caption_align(control), 2);
+                      control.caption, caption_align(control), scaled(caption_inset, scale_));
             break;
     }
 }
 
 // The whole number at the largest size that holds it, or its end when none does.
 void FacePainter::draw_display_text(const Control& text_box, const XRectangle& box) {
-    const DisplayFit fit = display_fonts_.fit(text_box.caption, box.width - 2 * display_inset);
+    const int inset = scaled(display_inset, scale_);
+    const DisplayFit fit = display_fonts_.fit(text_box.caption, box.width - 2 * inset);
     draw_text(display_, text_.get(), display_fonts_.at(fit.step), palette_[text_box.text_colour], box,
-              std::string_view(text_box.caption).substr(fit.first), TextAlign::left, display_inset);
+              std::string_view(text_box.caption).substr(fit.first), TextAlign::left, inset);
 }
 
 void FacePainter::draw_minimise_picture(const XRectangle& box) {
-    for (int y = 0; y < minimise_picture_size; ++y) {
-        for (int x = 0; x < minimise_picture_size; ++x) {
-            XSetForeground(display_, gc_.get(), palette_.pixel(minimise_picture_pixel(x, y)));
+    const int size = minimise_picture_size_at(scale_);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            XSetForeground(display_, gc_.get(), palette_.pixel(minimise_picture_pixel(x, y, scale_)));
             XDrawPoint(display_, buffer_.get(), gc_.get(), box.x + x, box.y + y);
         }
     }

@@ -18,9 +18,10 @@ namespace vitrino::x11 {
 
 class FacePainter {
 public:
-    // client_x, client_y: where the face's client area lies in the window.
-    FacePainter(Display* display, Window window, int width, int height, int client_x, int client_y, const Fonts& fonts,
-                Palette& palette);
+    // `size`: the window's; `client`: where the face's client area lies in it. The face is
+    // drawn at `scale`, as fonts are made for.
+    FacePainter(Display* display, Window window, PixelSize size, ClientPoint client, const Fonts& fonts,
+                Palette& palette, double scale);
 
     // Draws every control into the back buffer, as the face stands.
     void paint_all(const Face& face);
@@ -32,12 +33,15 @@ public:
 private:
     XRectangle box_of(const Control& control) const;
     void draw(const Control& control);
+    void fill(Colour colour, int x, int y, int width, int height);
     void draw_minimise_picture(const XRectangle& box);
     void draw_display_text(const Control& text_box, const XRectangle& box);
 
     Display* display_;
     Window window_;
     int client_x_, client_y_;
+    double scale_;
+    int stroke_;
     const Fonts& fonts_;
     DisplayFonts display_fonts_;
     Palette& palette_;

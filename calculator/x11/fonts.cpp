@@ -13,8 +13,11 @@ OwnedFont open_font(Display* display, FontRole role, int pixel_height) {
     return OwnedFont(display, XftFontOpenName(display, DefaultScreen(display), pattern.c_str()));
 }
 
-Fonts::Fonts(Display* display) {
-    for (std::size_t i = 0; i < fonts_.size(); ++i) fonts_[i] = open_font(display, static_cast<FontRole>(i));
+Fonts::Fonts(Display* display, double scale) {
+    for (std::size_t i = 0; i < fonts_.size(); ++i) {
+        const auto role = static_cast<FontRole>(i);
+        fonts_[i] = open_font(display, role, font_height(role, scale));
+    }
 }
 
 int text_width(Display* display, XftFont* font, std::string_view text) {

@@ -18,7 +18,8 @@ OwnedFont open_font(Display* display, FontRole role, int pixel_height);
 
 class Fonts {
 public:
-    explicit Fonts(Display* display);
+    // The roles' fonts for a face drawn at a scale.
+    Fonts(Display* display, double scale);
 
     // The font of a role that the face's controls use.
     XftFont* face_font(FontRole role) const { return fonts_[static_cast<std::size_t>(role) % face_font_count].get(); }

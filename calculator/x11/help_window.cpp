@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/help_window.h"
 #include "x11/push_button.h"
 #include "x11/wm_requests.h"
 #include "x11/word_wrap.h"
@@ -19,8 +18,8 @@ namespace {
 
 constexpr std::string_view caption = help_caption;
 
-XRectangle box_of(const HelpControl& control) {
-    const PixelRect r = control.pixels();
+XRectangle box_at(const HelpControl& control, double scale) {
+    const PixelRect r = control.pixels(scale);
     return {static_cast<short>(r.left), static_cast<short>(r.top), static_cast<unsigned short>(r.right - r.left),
             static_cast<unsigned short>(r.bottom - r.top)};
 }
@@ -31,16 +30,16 @@ std::vector<std::string> lines_of(Display* display, XftFont* font, std::string_v
 
 // The labels do not grow, so the font shrinks until both texts fit in their boxes: the
 // dialog font's 11 px where the font is as narrow as the Windows one; 10 px with the wider
-// DejaVu Sans.
-OwnedFont fitting_font(Display* display) {
-    constexpr int smallest = 8;
-    for (int size = font_spec(FontRole::dialog).pixel_height;; --size) {
+// DejaVu Sans. At a scale, all of it scaled.
+OwnedFont fitting_font(Display* display, double scale) {
+    const int smallest = scaled(8, scale);
+    for (int size = font_height(FontRole::dialog, scale);; --size) {
         OwnedFont font = open_font(display, FontRole::dialog, size);
-        if (!font || size == smallest) return font;
+        if (!font || size <= smallest) return font;
         bool fits = true;
         for (const HelpControl& label : help_controls) {
             if (label.kind != HelpControlKind::text_label) continue;
-            const XRectangle box = box_of(label);
+            const XRectangle box = box_at(label, scale);
             fits = fits &&
                    static_cast<int>(lines_of(display, font.get(), label.text, box.width).size()) * font.get()->height <=
                        box.height;
@@ -51,17 +50,17 @@ OwnedFont fitting_font(Display* display) {
 
 }  // namespace
 
-HelpWindow::HelpWindow(Display* display, const Atoms& atoms, Palette& palette)
-    : display_(display), atoms_(atoms), palette_(palette), font_(fitting_font(display)) {
+HelpWindow::HelpWindow(Display* display, const Atoms& atoms, Palette& palette, double scale)
+    : display_(display), atoms_(atoms), palette_(palette), scale_(scale), font_(fitting_font(display, scale)) {
     const int screen = DefaultScreen(display);
+    const PixelSize size = help_client_area(scale);
     XSetWindowAttributes attributes{};
     attributes.background_pixel = palette.pixel(dialog_face);
     attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | KeyPressMask | StructureNotifyMask;
     window_ = OwnedWindow(
-        display,
-        XCreateWindow(display, RootWindow(display, screen), 0, 0, static_cast<unsigned>(help_client_size.width),
-                      static_cast<unsigned>(help_client_size.height), 0, DefaultDepth(display, screen), InputOutput,
-                      DefaultVisual(display, screen), CWBackPixel | CWEventMask, &attributes));
+        display, XCreateWindow(display, RootWindow(display, screen), 0, 0, static_cast<unsigned>(size.width),
+                               static_cast<unsigned>(size.height), 0, DefaultDepth(display, screen), InputOutput,
+                               DefaultVisual(display, screen), CWBackPixel | CWEventMask, &attributes));
     text_.reset(
         XftDrawCreate(display, window_.get(), DefaultVisual(display, screen), DefaultColormap(display, screen)));
     gc_ = OwnedGc(display, XCreateGC(display, window_.get(), 0, nullptr));
@@ -76,6 +75,8 @@ HelpWindow::HelpWindow(Display* display, const Atoms& atoms, Palette& palette)
     XSetWMProtocols(display, window_.get(), protocols, 1);
     XMapRaised(display, window_.get());
 }
+
+XRectangle HelpWindow::box_of(const HelpControl& control) const { return box_at(control, scale_); }
 
 void HelpWindow::light_close(bool on) {
     close_lit_ = on;
@@ -94,12 +95,12 @@ HelpWindow::Outcome HelpWindow::handle(const XEvent& event) {
             break;
         case ButtonPress:
             button_held_ = event.xbutton.button == Button1 &&
-                           help_close_button().pixels().contains(event.xbutton.x, event.xbutton.y);
+                           help_close_button().pixels(scale_).contains(event.xbutton.x, event.xbutton.y);
             break;
         case ButtonRelease:
             if (event.xbutton.button != Button1) break;
             if (std::exchange(button_held_, false) &&
-                help_close_button().pixels().contains(event.xbutton.x, event.xbutton.y)) {
+                help_close_button().pixels(scale_).contains(event.xbutton.x, event.xbutton.y)) {
                 return Outcome::close_button;
             }
             break;

@@ -5,6 +5,7 @@
 
 #include <X11/Xlib.h>
 
+#include "app/help_window.h"
 #include "x11/atoms.h"
 #include "x11/fonts.h"
 #include "x11/palette.h"
@@ -14,7 +15,8 @@ namespace vitrino::x11 {
 
 class HelpWindow {
 public:
-    HelpWindow(Display* display, const Atoms& atoms, Palette& palette);
+    // Laid out and lettered at the calculator's scale.
+    HelpWindow(Display* display, const Atoms& atoms, Palette& palette, double scale);
 
     Window get() const { return window_.get(); }
     void bring_forward();
@@ -30,9 +32,12 @@ private:
     void paint();
     void paint_button();
 
+    XRectangle box_of(const HelpControl& control) const;
+
     Display* display_;
     const Atoms& atoms_;
     Palette& palette_;
+    double scale_;
     OwnedFont font_;
     OwnedWindow window_;
     OwnedXftDraw text_;

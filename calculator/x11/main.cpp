@@ -20,12 +20,19 @@ namespace {
 
 // Where the window opens: where the settings ask, else on the pointer's monitor, clear of
 // the pointer. X leaves the choice to the program.
-vitrino::Opening opening(Display* display, const vitrino::SettingsOutcome& outcome) {
+vitrino::Opening opening(Display* display, const vitrino::SettingsOutcome& outcome, double scale) {
     using namespace vitrino::x11;
-    return vitrino::choose_opening(vitrino::place_request(outcome), screen_layout(display),
-                                   root_pointer(display, DefaultRootWindow(display)),
-                                   vitrino::window_shape({outer_width, outer_height}, {client_x, client_y}),
-                                   vitrino::DefaultPlace::clear_of_pointer);
+    return vitrino::choose_opening(
+        vitrino::place_request(outcome), screen_layout(display), root_pointer(display, DefaultRootWindow(display)),
+        vitrino::window_shape(outer_size(scaled(vitrino::client_size, scale)), {client_x, client_y}, scale),
+        vitrino::DefaultPlace::clear_of_pointer);
+}
+
+// --scale auto: as large as the desktop asks its fonts to be, by Xft.dpi; the classic size
+// where the desktop says nothing.
+vitrino::Settings with_desktop_scale(vitrino::Settings settings, Display* display) {
+    settings.scale = settings.scale.for_desktop(vitrino::scale_of_dpi(vitrino::x11::xft_dpi(display)));
+    return settings;
 }
 
 }  // namespace
@@ -78,8 +85,9 @@ int main(int argc, char** argv) {
     report_x_errors(display.get());
     end_on_signals();
     {
-        const vitrino::Opening place = opening(display.get(), outcome);
-        Shell shell(display.get(), xinput, outcome.settings, place.corner.value_or(vitrino::ScreenPoint{}),
+        const vitrino::Settings settings = with_desktop_scale(outcome.settings, display.get());
+        const vitrino::Opening place = opening(display.get(), outcome, settings.scale.factor);
+        Shell shell(display.get(), xinput, settings, place.corner.value_or(vitrino::ScreenPoint{}),
                     {place.under_pointer, vitrino::position_file_of(outcome)});
         shell.run();
     }

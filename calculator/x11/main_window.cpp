@@ -20,7 +20,7 @@ namespace {
 
 constexpr const char* caption = "All_vitrino";
 
-Window create(Display* display, ScreenPoint at) {
+Window create(Display* display, ScreenPoint at, PixelSize outer) {
     XSetWindowAttributes attributes{};
     // No background: the painter covers every visible pixel, and a cleared background would
     // flash before each exposed area is copied back.
@@ -28,9 +28,9 @@ Window create(Display* display, ScreenPoint at) {
     attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask |
                             StructureNotifyMask | PropertyChangeMask;
     const int screen = DefaultScreen(display);
-    return XCreateWindow(display, RootWindow(display, screen), at.x, at.y, outer_width, outer_height, 0,
-                         DefaultDepth(display, screen), InputOutput, DefaultVisual(display, screen),
-                         CWBackPixmap | CWEventMask, &attributes);
+    return XCreateWindow(display, RootWindow(display, screen), at.x, at.y, static_cast<unsigned>(outer.width),
+                         static_cast<unsigned>(outer.height), 0, DefaultDepth(display, screen), InputOutput,
+                         DefaultVisual(display, screen), CWBackPixmap | CWEventMask, &attributes);
 }
 
 void set_cardinals(Display* display, Window window, Atom property, Atom type, const unsigned long* data, int count) {
@@ -45,8 +45,12 @@ void set_utf8(Display* display, Window window, Atom property, Atom utf8, std::st
 
 }  // namespace
 
-MainWindow::MainWindow(Display* display, const Atoms& atoms, ScreenPoint position)
-    : display_(display), atoms_(atoms), window_(display, create(display, position)), position_(position) {
+MainWindow::MainWindow(Display* display, const Atoms& atoms, ScreenPoint position, PixelSize outer)
+    : display_(display),
+      atoms_(atoms),
+      outer_(outer),
+      window_(display, create(display, position, outer)),
+      position_(position) {
     const Window w = window_.get();
 
     XSizeHints size{};
@@ -55,8 +59,8 @@ MainWindow::MainWindow(Display* display, const Atoms& atoms, ScreenPoint positio
     size.flags = PPosition | PSize | PMinSize | PMaxSize;
     size.x = position.x;
     size.y = position.y;
-    size.width = size.min_width = size.max_width = outer_width;
-    size.height = size.min_height = size.max_height = outer_height;
+    size.width = size.min_width = size.max_width = outer.width;
+    size.height = size.min_height = size.max_height = outer.height;
     XWMHints wm{};
     wm.flags = InputHint | StateHint;
     wm.input = True;

@@ -18,18 +18,22 @@ namespace vitrino::x11 {
 
 // The classic window's frame, drawn by nobody but kept in the geometry: the client area lies
 // 4 px right of and 30 px below the outer corner (sizable frame and caption bar), with a
-// 4 px frame at the other sides, making the window 372 x 435.
+// 4 px frame at the other sides, making the window 372 x 435. A face drawn at a scale fills a
+// larger client area; the frame, the window system's part, stays as it is.
 inline constexpr int client_x = 4, client_y = 30;
-inline constexpr int outer_width = client_size.width + 2 * client_x;
-inline constexpr int outer_height = client_size.height + client_y + client_x;
+inline PixelSize outer_size(PixelSize client) {
+    return {client.width + 2 * client_x, client.height + client_y + client_x};
+}
 
 class MainWindow {
 public:
-    // Creates the window at a position on the root window; it is not shown yet.
-    MainWindow(Display* display, const Atoms& atoms, ScreenPoint position);
+    // Creates the window of this outer size at a position on the root window; it is not
+    // shown yet.
+    MainWindow(Display* display, const Atoms& atoms, ScreenPoint position, PixelSize outer);
 
     Window get() const { return window_.get(); }
     ScreenPoint position() const { return position_; }
+    PixelSize outer() const { return outer_; }
 
     void show();
     // Bounding and input shape alike: the pointer's clicks pass through everything else.
@@ -51,6 +55,7 @@ public:
 private:
     Display* display_;
     const Atoms& atoms_;
+    PixelSize outer_;
     OwnedWindow window_;
     ScreenPoint position_;
 };

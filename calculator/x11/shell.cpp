@@ -62,12 +62,13 @@ void end_on_signals() {
 Shell::Shell(Display* display, std::optional<int> xinput_opcode, const Settings& settings, ScreenPoint corner,
              WindowPlace place)
     : display_(display),
+      scale_(settings.scale.factor),
       atoms_(Atoms::intern(display)),
-      fonts_(display),
+      fonts_(display, scale_),
       palette_(display, DefaultVisual(display, DefaultScreen(display)),
                DefaultColormap(display, DefaultScreen(display))),
-      main_(display, atoms_, corner),
-      painter_(display, main_.get(), outer_width, outer_height, client_x, client_y, fonts_, palette_),
+      main_(display, atoms_, corner, outer_size(scaled(client_size, scale_))),
+      painter_(display, main_.get(), main_.outer(), {client_x, client_y}, fonts_, palette_, scale_),
       calculator_(*this, settings, std::move(place)) {
     if (settings.typing && xinput_opcode) keys_.emplace(display, *xinput_opcode, typed_sink(settings));
 }
@@ -108,12 +109,13 @@ bool Shell::yield() {
 
 WindowFrame Shell::window_frame() {
     const ScreenPoint at = main_.position();
+    const PixelSize outer = main_.outer(), client = calculator_.face().client_area();
     return {static_cast<float>(at.x * twips_per_pixel),
             static_cast<float>(at.y * twips_per_pixel),
-            static_cast<float>(outer_width * twips_per_pixel),
-            static_cast<float>(outer_height * twips_per_pixel),
-            static_cast<float>(client_size.width),
-            static_cast<float>(client_size.height)};
+            static_cast<float>(outer.width * twips_per_pixel),
+            static_cast<float>(outer.height * twips_per_pixel),
+            static_cast<float>(client.width),
+            static_cast<float>(client.height)};
 }
 
 WindowState Shell::window_state() {
@@ -151,7 +153,7 @@ void Shell::show_help() {
     if (help_) {
         help_->bring_forward();
     } else {
-        help_ = std::make_unique<HelpWindow>(display_, atoms_, palette_);
+        help_ = std::make_unique<HelpWindow>(display_, atoms_, palette_, scale_);
     }
 }
 

@@ -24,7 +24,8 @@ namespace vitrino::x11 {
 
 class Shell final : public Platform {
 public:
-    // The main window opens with its outer corner at `corner`. The XInput opcode is needed only
+    // The main window opens with its outer corner at `corner`, at the settings' scale, which
+    // must be a factor by now (auto read from the desktop). The XInput opcode is needed only
     // while typing is on; with typing off no raw key events are selected at all.
     Shell(Display* display, std::optional<int> xinput_opcode, const Settings& settings, ScreenPoint corner,
           WindowPlace place);
@@ -75,6 +76,7 @@ private:
     void on_help_event(const XEvent& event);
 
     Display* display_;
+    double scale_;
     Atoms atoms_;
     Fonts fonts_;
     Palette palette_;

@@ -5,9 +5,11 @@
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
+#include <X11/Xresource.h>
 #include <X11/Xft/Xft.h>
 
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace vitrino::x11 {
@@ -26,6 +28,12 @@ struct XFreer {
 };
 template <typename T>
 using XMemory = std::unique_ptr<T, XFreer>;
+
+// A resource database made from the server's resource string, destroyed with its entries.
+struct XrmDestroyer {
+    void operator()(XrmDatabase database) const { XrmDestroyDatabase(database); }
+};
+using ResourceDatabase = std::unique_ptr<std::remove_pointer_t<XrmDatabase>, XrmDestroyer>;
 
 // A keyboard description that Xkb handed out, freed with all its parts.
 struct XkbFreer {

@@ -8,6 +8,7 @@
 #include <X11/extensions/shape.h>
 #include <X11/keysym.h>
 
+#include <charconv>
 #include <cstring>
 #include <memory>
 
@@ -125,6 +126,25 @@ std::optional<long> first_long(Display* display, Window window, Atom property) {
     XMemory<unsigned char> data(raw);
     if (status != Success || format != 32 || count < 1) return std::nullopt;
     return *reinterpret_cast<const long*>(data.get());
+}
+
+std::optional<double> xft_dpi(Display* display) {
+    const char* resources = XResourceManagerString(display);
+    if (!resources) return std::nullopt;
+    XrmInitialize();
+    const ResourceDatabase database(XrmGetStringDatabase(resources));
+    char* type = nullptr;
+    XrmValue value{};
+    if (!database || !XrmGetResource(database.get(), "Xft.dpi", "Xft.Dpi", &type, &value) || !value.addr) {
+        return std::nullopt;
+    }
+    // The value's size counts its closing null.
+    const char* text = value.addr;
+    const char* end = text + ::strnlen(text, value.size);
+    double dpi = 0;
+    const auto [stop, error] = std::from_chars(text, end, dpi);
+    if (error != std::errc() || stop == text) return std::nullopt;
+    return dpi;
 }
 
 bool has_input_shapes(Display* display) {

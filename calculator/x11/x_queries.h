@@ -42,6 +42,11 @@ std::vector<Atom> atom_list(Display* display, Window window, Atom property);
 // The first 32-bit item of a property of any type, such as the state in WM_STATE.
 std::optional<long> first_long(Display* display, Window window, Atom property);
 
+// The dots per inch that the desktop asks fonts to be drawn at: Xft.dpi in the resource
+// database that xrdb loads (the RESOURCE_MANAGER property); nothing when it is not set or
+// is no number.
+std::optional<double> xft_dpi(Display* display);
+
 // Whether the server has SHAPE 1.1, the first with input shapes.
 bool has_input_shapes(Display* display);
 

@@ -63,10 +63,17 @@ class Vitrino:
         wait_until(lambda: self.display_text() == text, timeout=timeout,
                    what=f'display "{text}" (it shows "{self.display_text()}")')
 
-    def drawn_screenshot(self, name):
+    def shape(self):
+        """The window's bounding shape: (left, top, right, bottom) rectangles in window pixels."""
+        out = self.session.output(os.environ["E2E_SHAPE_PROBE"], self.window)
+        return [(x, y, x + w, y + h) for x, y, w, h in
+                (map(int, line.split()[1:]) for line in out.splitlines() if line.startswith("rect "))]
+
+    def drawn_screenshot(self, name, title_bar=(250, 18)):
         """A screenshot once the face is on the screen: the window is mapped before its first
-        expose has been answered, which takes up to a polling tick."""
-        title_bar = self.screen_point(250, 18)
+        expose has been answered, which takes up to a polling tick. `title_bar` is a point of
+        the title bar, for a face drawn at another scale."""
+        title_bar = self.screen_point(*title_bar)
         return wait_until(lambda: (lambda shot: shot if shot.pixel(*title_bar) == TITLE_BLUE else None)(
             self.session.screenshot(name)), what="the face to be drawn")
 
@@ -101,6 +108,18 @@ class XSession(VirtualDisplay):
         value = lambda label: int(re.search(label + r":\s+(-?\d+)", out).group(1))
         return (value("Absolute upper-left X"), value("Absolute upper-left Y"),
                 value("Width"), value("Height"))
+
+    def set_backdrop(self, colour):
+        """The root window's colour, which shows through the calculator."""
+        subprocess.run(["xsetroot", "-solid", "#%02x%02x%02x" % colour], env=self.env, check=True)
+
+    def load_resources(self, text):
+        """Replaces the resource database that clients read at start (Xft.dpi and the like),
+        as a desktop's xrdb does; remove_resources() takes it away again."""
+        subprocess.run(["xrdb", "-nocpp", "-load"], input=text, text=True, env=self.env, check=True)
+
+    def remove_resources(self):
+        subprocess.run(["xrdb", "-remove"], env=self.env, check=True)
 
     def windows_named(self, name):
         return [int(w) for w in self.output("xdotool", "search", "--name", name).split()]

@@ -25,7 +25,9 @@ void PrintTo(const Settings& s, std::ostream* out) {
          << (s.geometry ? std::to_string(s.geometry->x) + (s.geometry->from_right ? "R," : ",") +
                               std::to_string(s.geometry->y) + (s.geometry->from_bottom ? "B" : "")
                         : "none")
-         << " remember_position=" << s.remember_position << " config_file=" << s.config_file << "}";
+         << " remember_position=" << s.remember_position << " scale=" << s.scale.factor
+         << (s.scale.from_desktop ? " (auto)" : "") << " outline=" << static_cast<int>(s.outline)
+         << " config_file=" << s.config_file << "}";
 }
 
 namespace {
@@ -87,6 +89,13 @@ TEST(CommandLine, GivesSettings) {
              s.geometry = GeometryOption{-5, 5, false, true};
          }},
         {{"--remember-position", "on"}, [](Settings& s) { s.remember_position = true; }},
+        {{"--scale", "2"}, [](Settings& s) { s.scale.factor = 2; }},
+        {{"--scale=0.5"}, [](Settings& s) { s.scale.factor = 0.5; }},
+        {{"--scale", "1.25"}, [](Settings& s) { s.scale.factor = 1.25; }},
+        {{"--scale", "auto"}, [](Settings& s) { s.scale.from_desktop = true; }},
+        {{"--scale", "auto", "--scale", "3"}, [](Settings& s) { s.scale.factor = 3; }},
+        {{"--outline", "light"}, [](Settings& s) { s.outline = Outline::light; }},
+        {{"--outline=halo"}, [](Settings& s) { s.outline = Outline::halo; }},
         {{"--dwell", "1", "--repeat=off", "--tolerance", "5", "--dwell=2"},
          [](Settings& s) { s.dwell_ticks = 40, s.repeat = false, s.tolerance_pixels = 5; }},
     };
@@ -114,6 +123,12 @@ TEST(CommandLine, StopsOnTheFirstBadArgumentWithOneLineAndStatus2) {
         {{"--repeat", "maybe"}, "--repeat: 'maybe' is not allowed; give on or off"},
         {{"--repeat", "ON"}, "--repeat: 'ON' is not allowed; give on or off"},
         {{"--keys", "azerty"}, "--keys: 'azerty' is not allowed; give classic or typed"},
+        {{"--scale", "0.4"}, "--scale: '0.4' is out of range; give a factor from 0.5 to 4 or auto"},
+        {{"--scale", "4.01"}, "--scale: '4.01' is out of range; give a factor from 0.5 to 4 or auto"},
+        {{"--scale", "Auto"}, "--scale: 'Auto' is not a number; give a factor from 0.5 to 4 or auto"},
+        {{"--scale", "2x"}, "--scale: '2x' is not a number; give a factor from 0.5 to 4 or auto"},
+        {{"--scale"}, "--scale: no value; give a factor from 0.5 to 4 or auto"},
+        {{"--outline", "white"}, "--outline: 'white' is not allowed; give dark, light or halo"},
         {{"--config"}, "--config: no value; give a file name"},
         {{"--geometry", "372x435+0+0"},
          "--geometry: '372x435+0+0' is not a position; give +X+Y in pixels, with -X or -Y to count from the right or "
@@ -223,6 +238,13 @@ TEST(OptionTable, TextsAgreeWithTheReaders) {
             for (std::string_view w : word->words) words += (words.empty() ? "" : "|") + std::string(w);
             EXPECT_EQ(option.placeholder, words);
         }
+        // "F|auto": the number's range, and its words after the number's placeholder.
+        if (const auto* either = std::get_if<NumberOrWordValue>(&option.reader)) {
+            EXPECT_EQ(option.range, number_to_text(either->number.min) + " to " + number_to_text(either->number.max));
+            std::string words;
+            for (std::string_view w : either->word.words) words += "|" + std::string(w);
+            EXPECT_TRUE(option.placeholder.ends_with(words)) << option.placeholder;
+        }
     }
 }
 
@@ -295,6 +317,7 @@ TEST(SettingsFile, GivesSettings) {
          [](Settings& s) {
              s.geometry = GeometryOption{5, 0, false, true}, s.remember_position = true;
          }},
+        {"scale = auto\noutline = halo\n", [](Settings& s) { s.scale.from_desktop = true, s.outline = Outline::halo; }},
     };
     for (const auto& c : cases) {
         Settings s;
