@@ -1,7 +1,7 @@
 // Fuzzes the whole engine with random sequences of pointer positions (extremes included),
 // key presses and releases, typed-mode presses, Shift, Caps Lock and window moves, under
 // settings that the first byte chooses: 0 for the defaults, else the byte's bits and the next
-// two bytes' dwell and key reading. After
+// bytes' dwell, key reading, scale and outline. After
 // every tick no key is left chosen, the dwell counter is below the firing threshold
 // (whatever fired was consumed), at most one key is lit, and the display is never empty.
 #include <cstdint>
@@ -38,7 +38,10 @@ vitrino::Settings settings_from(Bytes& in) {
     settings.typing = (bits & 8) != 0;
     settings.tolerance_pixels = (bits >> 4) * 3;  // 0 to 45
     settings.dwell_ticks = 2 + in.next() % 199;   // 2 to 200, as --dwell gives them
-    if (in.next() & 1) settings.keys = vitrino::KeyReading::typed;
+    const std::uint8_t more = in.next();
+    if (more & 1) settings.keys = vitrino::KeyReading::typed;
+    settings.outline = static_cast<vitrino::Outline>((more >> 1) % 3);
+    settings.scale.factor = 0.5 + (more >> 3) * 3.5 / 31;  // 0.5 to 4, fractions included
     return settings;
 }
 

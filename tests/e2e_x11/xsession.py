@@ -23,9 +23,14 @@ class Vitrino:
         self.session = session
         self.process = subprocess.Popen([binary, *args], env=dict(session.env, **(env or {})),
                                         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
-        self.window = wait_until(self._find_window, what="the All_vitrino window")
-        wait_until(lambda: self.wm_state() == "Normal" and self.display_text() is not None,
-                   what="the calculator to be shown")
+        try:
+            self.window = wait_until(self._find_window, what="the All_vitrino window")
+            wait_until(lambda: self.wm_state() == "Normal" and self.display_text() is not None,
+                       what="the calculator to be shown")
+        except Exception:
+            # A calculator that never came up must not stay behind for the next test.
+            self.end()
+            raise
 
     def _find_window(self):
         # --all: both conditions, or another calculator's window would do as well.
@@ -78,13 +83,7 @@ class Vitrino:
             self.session.screenshot(name)), what="the face to be drawn")
 
     def end(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        stop(self.process)
         self.process.stderr.close()
 
 
