@@ -9,8 +9,8 @@ namespace vitrino::win32 {
 // The classic toolkit's face. The program is not DPI-aware, so the system always shows it
 // 96 pixels to the inch, where the roles' pixel heights are those of the classic point sizes.
 winapi::Font make_face_font(FontRole role, int pixel_height) {
-    const FontSpec spec = font_spec(role);
-    return winapi::Font(CreateFontW(-pixel_height, 0, 0, 0, spec.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+    const FontSpec font = font_spec(role);
+    return winapi::Font(CreateFontW(-pixel_height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                                     DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                     VARIABLE_PITCH | FF_SWISS, L"MS Sans Serif"));
 }
