@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds and starts Vitrino:
-#   ./run.sh            the native calculator (X11)
-#   ./run.sh windows    vitrino.exe under Wine
-#   ./run.sh prelude    the setup splash, prelude.exe, under Wine
+#   ./run.sh [OPTION]...            the native calculator (X11)
+#   ./run.sh windows [OPTION]...    vitrino.exe under Wine
+#   ./run.sh prelude                the setup splash, prelude.exe, under Wine
+# OPTIONs go to the calculator as they are: ./run.sh --dwell 1.2 --keys typed (see --help).
 # On a desktop the program runs on the current X display until it is closed. With no display
 # it starts a virtual one, shows the program (the calculator with a key lit), saves a
 # screenshot in the current folder, says where, and stops again.
@@ -11,11 +12,17 @@ shot_dir=$(pwd)  # the screenshot goes where the command was given
 cd "$(dirname "$0")"
 source_dir=$(pwd)
 
-program=${1:-native}
-case "$program" in
-    native | windows | prelude) ;;
-    *) echo "usage: $0 [windows|prelude]" >&2; exit 2 ;;
+program=native
+case "${1:-}" in
+    native | windows | prelude) program=$1; shift ;;
+    -*) ;;
+    "") ;;
+    *) echo "usage: $0 [windows|prelude] [OPTION]..." >&2; exit 2 ;;
 esac
+if [ "$program" = prelude ] && [ $# -gt 0 ]; then
+    echo "$0: the setup splash takes no options" >&2
+    exit 2
+fi
 
 scripts/install-deps.sh  # returns at once when nothing is missing
 
@@ -40,7 +47,7 @@ unset WAYLAND_DISPLAY
 
 if [ -n "${DISPLAY:-}" ]; then
     if [ "$program" != native ] && [ ! -f "$WINEPREFIX/system.reg" ]; then wineboot -i > /dev/null 2>&1; fi
-    exec "${command[@]}"
+    exec "${command[@]}" "$@"
 fi
 
 # No display: a virtual one, with a plain backdrop that shows through the calculator.
@@ -58,7 +65,9 @@ pids=()
 
 stop() {
     [ "$program" = native ] || wineserver -k > /dev/null 2>&1 || true
+    # The programs first, and only once they have ended the display they are drawing on.
     for pid in "${pids[@]}"; do kill "$pid" 2> /dev/null || true; done
+    for pid in "${pids[@]}"; do wait "$pid" 2> /dev/null || true; done
     kill "$xvfb_pid" 2> /dev/null || true
     wait 2> /dev/null || true
 }
@@ -72,8 +81,29 @@ if [ "$program" = native ]; then
 elif [ ! -f "$WINEPREFIX/system.reg" ]; then
     wineboot -i > /dev/null 2>&1
 fi
-"${command[@]}" > /dev/null 2>&1 &
-pids+=($!)
+"${command[@]}" "$@" &
+program_pid=$!
+pids+=("$program_pid")
+# --help, --version or a bad option end the program before its window opens: it says why
+# and stops (with standard error no terminal, a bad option is also shown in a small window
+# named "Vitrino" until dismissed: photograph that).
+caption=$([ "$program" = prelude ] && echo '^Vitrino Setup$' || echo '^All_vitrino$')
+for _ in $(seq 600); do
+    xdotool search --onlyvisible --name "$caption" > /dev/null 2>&1 && break
+    if xdotool search --onlyvisible --name '^Vitrino$' > /dev/null 2>&1; then
+        sleep 0.5
+        import -window root "$shot"
+        echo "The calculator did not start; its message, on a virtual display: $shot" >&2
+        exit 2
+    fi
+    state=$(sed 's/.*) //' "/proc/$program_pid/stat" 2> /dev/null | cut -d' ' -f1 || true)
+    if [ -z "$state" ] || [ "$state" = Z ]; then  # ended: gone, or a zombie not yet waited for
+        status=0
+        wait "$program_pid" || status=$?
+        exit "$status"
+    fi
+    sleep 0.1
+done
 
 if [ "$program" = prelude ]; then
     timeout 60 xdotool search --sync --onlyvisible --name '^Vitrino Setup$' > /dev/null
