@@ -23,6 +23,12 @@ packages=(
     # the native calculator's end-to-end tests: a window manager, xprop and xwininfo, and
     # xcalc, the focused bystander and the yardstick of the footprint measurement
     openbox x11-utils x11-apps
+    # Wayland desktops, nested on the virtual display: GNOME's compositor and the reference
+    # one, each with XWayland, a Wayland terminal to stand behind the calculator, and XTest
+    # motion for pointers that only take relative moves
+    mutter weston xwayland dbus dbus-x11 libxtst-dev
+    # packaging: the Debian package and its checks, the man page, the Windows installer
+    dpkg-dev fakeroot lintian desktop-file-utils appstream man-db nsis zip librsvg2-bin
 )
 
 missing=()
