@@ -18,8 +18,7 @@ namespace winapi {
 class WaitableTimer {
 public:
     WaitableTimer()
-        : handle_(CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, TIMER_ALL_ACCESS)),
-          high_resolution_(handle_ != nullptr) {
+        : handle_(CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, TIMER_ALL_ACCESS)) {
         if (!handle_) handle_ = CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
     }
     WaitableTimer(const WaitableTimer&) = delete;
@@ -29,13 +28,11 @@ public:
     }
 
     HANDLE get() const { return handle_; }
-    bool high_resolution() const { return high_resolution_; }
 
     // Signals the timer once, `delay` from now; false when it cannot. A relative due time
     // runs on the system's interrupt clock, which setting the wall clock does not move.
     bool signal_after(std::chrono::nanoseconds delay) {
-        const auto steps =
-            std::chrono::duration_cast<std::chrono::duration<LONGLONG, std::ratio<1, 10'000'000>>>(delay);
+        const auto steps = std::chrono::ceil<std::chrono::duration<LONGLONG, std::ratio<1, 10'000'000>>>(delay);
         LARGE_INTEGER due{};
         due.QuadPart = -std::max<LONGLONG>(steps.count(), 1);  // negative: relative, in 100 ns steps
         return handle_ && SetWaitableTimer(handle_, &due, 0, nullptr, nullptr, FALSE);
@@ -43,7 +40,6 @@ public:
 
 private:
     HANDLE handle_;
-    bool high_resolution_;
 };
 
 }  // namespace winapi

@@ -8,7 +8,6 @@
 // the back end may wait for the pointer or a key instead of ticking.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
