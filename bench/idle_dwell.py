@@ -90,7 +90,7 @@ def dwell_figures(arrival, times):
     return times[0] - arrival, statistics.mean(periods), min(periods), max(periods)
 
 
-def native_dwell(x, calc, how, move):
+def native_dwell(x, calc, move):
     """Parks the pointer, lets the calculator go idle, brings the pointer onto key 7."""
     x.move(0, 0)
     time.sleep(1.5)
@@ -121,9 +121,9 @@ def native(args):
             p.wait()
         real = os.path.join(build, "tests", "x11", "real_motion")
         dwell = {
-            "real motion": native_dwell(x, calc, "real motion",
+            "real motion": native_dwell(x, calc,
                                         lambda px, py: subprocess.run([real, str(px), str(py)], env=x.env, check=True)),
-            "warp": native_dwell(x, calc, "warp", x.move),
+            "warp": native_dwell(x, calc, x.move),
         }
     finally:
         calc.end()
