@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Builds and runs the benchmarks: the engine's tick and keyboard poll natively (Google
-# Benchmark), and the Win32 face painter's repaints under Wine (on the current X display, or
-# on a virtual one when there is none).
+# Benchmark); the idle cost (wake-ups, processor time, memory) of the native calculator beside
+# xcalc and a bare 50 ms polling loop, and the measured dwell, native and under Wine, each on
+# a virtual display of its own (bench/idle_dwell.py; IDLE_SECONDS, 60 unless set); and the
+# Win32 face painter's repaints under Wine (on the current X display, or on a virtual one when
+# there is none).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,7 +13,10 @@ cmake --build --preset linux -j "$(nproc)" --target vitrino-bench
 build/linux/bench/vitrino-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 cmake --preset win32 >/dev/null
-cmake --build --preset win32 -j "$(nproc)" --target paint_bench
+cmake --build --preset win32 -j "$(nproc)" --target paint_bench vitrino probe
+cmake --build --preset linux -j "$(nproc)" --target vitrino poll_loop real_motion
+python3 bench/idle_dwell.py --build build/linux --win32-build build/win32 --seconds "${IDLE_SECONDS:-60}"
+
 export WINEPREFIX="${XDG_CACHE_HOME:-$HOME/.cache}/vitrino/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 mkdir -p "$WINEPREFIX"
 if [ -z "${DISPLAY:-}" ]; then

@@ -41,4 +41,18 @@ bool All_vitrino::polling_pass() {
     return true;
 }
 
+bool All_vitrino::idle() const {
+    // A pointer that moved in the latest tick may move on: the next tick looks again, so that
+    // a pointer moving elsewhere is polled rather than followed motion event by motion event.
+    const bool pointer_rests_on_nothing = !seen_.pointer_moved && !seen_.on_key;
+    // Nothing counts or stays lit: a key's dwell, a title item's, the help window's "close".
+    const bool no_dwell =
+        timebutton.number_or_zero() == 0 && title_dwell_.counting() == DwellItem::none && !help_close_lit_;
+    // A key found in the latest scan may have another just pressed behind it.
+    const bool no_key_waiting = !seen_.key_read && typed_keys_.size() == 0;
+    // A click or drag under way, or a move still to be remembered once it has come to rest.
+    const bool window_settled = !pressed_ && (!place_seen_ || place_seen_ == place_kept_);
+    return !ending_ && pointer_rests_on_nothing && no_dwell && no_key_waiting && window_settled;
+}
+
 }  // namespace vitrino

@@ -2,12 +2,12 @@
 // operations that the polling loop and the title bar drive. It knows the window system only
 // through Platform; each back end owns one object of it for the program's whole life.
 //
-// Where to start reading: a back end calls load() once, then after every pause of
-// polling_pause one polling_pass(), whose tick mousemotion() (hover/tick.cpp) is where
-// everything else hangs off.
+// Where to start reading: a back end calls load() once, then one polling_pass() at each tick
+// that its TickSchedule (app/tick_schedule.h) makes due; the pass's tick mousemotion()
+// (hover/tick.cpp) is where everything else hangs off. Between passes, while idle() holds,
+// the back end may wait for the pointer or a key instead of ticking.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,6 +16,7 @@
 #include "face/face.h"
 #include "face/face_changes.h"
 #include "app/platform.h"
+#include "app/tick_schedule.h"
 #include "app/title_dwell.h"
 #include "hover/rest.h"
 #include "keyboard/typed_press.h"
@@ -24,10 +25,6 @@
 #include "settings/settings.h"
 
 namespace vitrino {
-
-// The pause before every polling pass. The dwell is counted in passes, so this sets how long
-// the pointer rests on a key before it fires: 16 passes, about 0.8 s, unless set otherwise.
-inline constexpr std::chrono::milliseconds polling_pause{50};
 
 // How far the title-bar drag moves the window, in pixels.
 struct WindowMove {
@@ -76,6 +73,10 @@ public:
     // One pass of the polling loop, after the back end's pause: undo a maximise, deliver
     // pending window events, run one tick. False once the program is ending.
     bool polling_pass();
+    // Whether the next pass can change nothing as long as the pointer stays where it is and
+    // no window event or key comes: a back end may then wait for one of those (or for
+    // idle_poll to pass) instead of ticking. Read after a pass.
+    bool idle() const;
 
     // Cuts the window down to the rectangles of its visible controls.
     void changeFormEffect(std::int16_t mode);
@@ -175,6 +176,12 @@ private:
     Value keyscan;                 // where the keyboard poll's scan stands
     Value keystate;                // the key state it read last
     TypedQueue typed_keys_;        // typed mode's keys waiting for their tick
+    // What the latest tick saw, for idle(); a calculator that has not ticked is not idle.
+    struct TickSeen {
+        bool pointer_moved = true;
+        bool on_key = true;    // the pointer lay on a key's hover rectangle
+        bool key_read = true;  // the keyboard step found a key, and another may wait behind it
+    } seen_;
     bool ending_ = false;
 };
 

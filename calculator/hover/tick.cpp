@@ -47,6 +47,7 @@ void All_vitrino::mousemotion() {
     all_labels_black();
     memmousex = pointer.x;
     memmousey = pointer.y;
+    seen_.pointer_moved = moved;
 
     // No key of a minimised window lies under the pointer. Windows parks a minimised window
     // far off the screen, where the offsets find no key anyway; other window systems leave it
@@ -59,6 +60,7 @@ void All_vitrino::mousemotion() {
         }
     }
     const auto hovered = static_cast<KeyCode>(buttonpush.number_or_zero());
+    seen_.on_key = hovered != no_key;
     // With a tolerance, the dwell restarts once the pointer has gone further than that from
     // where it came to rest, or onto another key, however short the way.
     if (settings_.tolerance_pixels > 0 && !key_rest_.goes_on(pointer, hovered)) timebutton = std::int16_t{0};

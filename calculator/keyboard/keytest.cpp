@@ -22,6 +22,7 @@ char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - '
 }  // namespace
 
 void All_vitrino::keytest() {
+    seen_.key_read = false;
     // With typing off the keyboard is not read at all; the tick still yields here.
     if (!settings_.typing) {
         ending_ = !platform_.yield();
@@ -68,7 +69,8 @@ void All_vitrino::keytest() {
         return false;
     };
 
-    if (scan()) {
+    seen_.key_read = scan();
+    if (seen_.key_read) {
         if (const auto code = key_for_text(text)) {
             buttonpush = *code;
             timebutton = static_cast<std::int16_t>(settings_.dwell_ticks);

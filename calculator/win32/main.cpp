@@ -4,21 +4,46 @@
 // until the program ends.
 #include <windows.h>
 
+#include <chrono>
+
 #include "placement/place_request.h"
 #include "settings/load_settings.h"
 #include "win32/main_window.h"
 #include "win32/screen_layout.h"
 #include "win32/start_up.h"
+#include "winapi/waitable_timer.h"
 
 namespace vitrino::win32 {
 namespace {
 
-// The program's only message loop. The first paint comes with the window's first WM_PAINT;
-// after each pass only what changed is repainted. It ends when "X" or a close request ends
-// the program.
-void polling_loop(MainWindow& window) {
+// Until the tick is due: window messages and raw input are handled the moment they come, and
+// what they changed is shown. False once the program is ending.
+bool wait_for_tick(MainWindow& window, winapi::WaitableTimer& timer, TickSchedule::TimePoint due) {
+    const auto delay = due - TickSchedule::Clock::now();
+    if (delay <= delay.zero()) return true;  // the pass handles the messages waiting now
+    if (!timer.signal_after(delay)) {
+        Sleep(static_cast<DWORD>(std::chrono::ceil<std::chrono::milliseconds>(delay).count()));
+        return true;
+    }
+    const HANDLE handle = timer.get();
     for (;;) {
-        Sleep(static_cast<DWORD>(polling_pause.count()));
+        const DWORD woke = MsgWaitForMultipleObjectsEx(1, &handle, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+        // The timer, or a wait that failed: a tick rather than a spin.
+        if (woke != WAIT_OBJECT_0 + 1) return true;
+        if (!window.dispatch_messages()) return false;
+        window.show_changes();
+    }
+}
+
+// The program's only message loop: a pass at each tick of the schedule, messages as they
+// come in between. The first paint comes with the window's first WM_PAINT; after that only
+// what changed is repainted. It ends when "X" or a close request ends the program.
+void polling_loop(MainWindow& window) {
+    winapi::WaitableTimer timer;
+    TickSchedule schedule(TickSchedule::Clock::now());
+    for (;;) {
+        if (!wait_for_tick(window, timer, schedule.next_due())) return;
+        schedule.ticked(TickSchedule::Clock::now());
         if (!window.engine().polling_pass()) return;
         window.show_changes();
     }

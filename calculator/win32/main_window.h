@@ -33,6 +33,8 @@ public:
 
     // After a pass: marks the changed labels for repainting and updates the display's text.
     void show_changes();
+    // Between passes: dispatches the messages waiting now; false once the program is ending.
+    bool dispatch_messages() { return platform_.yield(); }
 
     HWND handle() const { return window_.get(); }
     All_vitrino& engine() { return vitrino_; }

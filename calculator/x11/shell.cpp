@@ -9,9 +9,9 @@
 #include <array>
 #include <chrono>
 #include <csignal>
-#include <thread>
 #include <utility>
 
+#include "x11/waiting.h"
 #include "x11/x_queries.h"
 
 namespace vitrino::x11 {
@@ -69,8 +69,10 @@ Shell::Shell(Display* display, std::optional<int> xinput_opcode, const Settings&
                DefaultColormap(display, DefaultScreen(display))),
       main_(display, atoms_, corner, outer_size(scaled(client_size, scale_))),
       painter_(display, main_.get(), main_.outer(), {client_x, client_y}, fonts_, palette_, scale_),
+      wakes_on_motion_(xinput_opcode.has_value()),
       calculator_(*this, settings, std::move(place)) {
     if (settings.typing && xinput_opcode) keys_.emplace(display, *xinput_opcode, typed_sink(settings));
+    select_raw_events(display, keys_.has_value(), wakes_on_motion_);
 }
 
 void Shell::run() {
@@ -81,13 +83,22 @@ void Shell::run() {
     main_.publish_display(calculator_.display());
     XFlush(display_);
     const std::size_t display_index = calculator_.face().index_of(ControlRole::display);
+    TickSchedule schedule(TickSchedule::Clock::now());
     for (;;) {
-        std::this_thread::sleep_for(polling_pause);
+        sleep_until(schedule.next_due());
+        schedule.ticked(TickSchedule::Clock::now());
         if (!calculator_.polling_pass()) break;
         const auto changed = calculator_.changed_controls();
         painter_.paint_changes(calculator_.face(), changed);
         if (std::ranges::binary_search(changed, display_index)) main_.publish_display(calculator_.display());
         XFlush(display_);
+        // Without raw motion nothing would wake the calculator when the pointer comes: it
+        // polls on. After a wait the grid starts again, and the tick that sees the pointer
+        // arrive is the first of its dwell.
+        if (wakes_on_motion_ && calculator_.idle()) {
+            wait_for_event(display_, idle_poll);
+            schedule.restart(TickSchedule::Clock::now());
+        }
     }
 }
 

@@ -30,7 +30,9 @@ public:
     Shell(Display* display, std::optional<int> xinput_opcode, const Settings& settings, ScreenPoint corner,
           WindowPlace place);
 
-    // Runs until "X", the window manager's close, or SIGINT/SIGTERM/SIGHUP ends the program.
+    // Runs until "X", the window manager's close, or SIGINT/SIGTERM/SIGHUP ends the program:
+    // a pass at each tick of the schedule, and while the engine is idle, no tick until an
+    // event comes or idle_poll has passed.
     void run();
 
     // The pointer from the server, the keys from the raw key events.
@@ -38,7 +40,8 @@ public:
     std::int16_t async_key_state(int virtual_key) override;
     bool caps_lock_on() override;
 
-    // Events, dispatched through the handler table, until the program ends.
+    // Events, dispatched through the handler table, until the program ends. Raw motion only
+    // wakes an idle calculator; it needs no handler.
     bool yield() override;
     void end_program() override;
 
@@ -83,6 +86,7 @@ private:
     MainWindow main_;
     FacePainter painter_;
     std::optional<RawKeys> keys_;       // only while typing is on
+    bool wakes_on_motion_;              // raw motion selected: the loop may block while idle
     std::unique_ptr<HelpWindow> help_;  // only while it is shown
     All_vitrino calculator_;
 
