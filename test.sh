@@ -12,6 +12,7 @@ jobs=$(nproc)
 cmake --preset linux
 cmake --build --preset linux -j "$jobs"
 ctest --preset linux -j "$jobs"
+cmake --build --preset linux --target package  # build/linux/vitrino_VERSION_ARCH.deb
 python3 tests/e2e_x11/run.py --build build/linux
 
 cmake --preset linux-asan
