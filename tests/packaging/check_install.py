@@ -6,6 +6,7 @@ the Debian package CPack makes has its library dependencies and no lintian error
 
     check_install.py BUILD_DIR
 """
+import importlib.util
 import os
 import re
 import subprocess
@@ -13,6 +14,7 @@ import sys
 import tempfile
 import unittest
 
+SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 BUILD = os.path.abspath(sys.argv.pop(1)) if len(sys.argv) > 1 else "build/linux"
 
 EXPECTED_FILES = {
@@ -26,8 +28,8 @@ EXPECTED_FILES = {
 } | {f"share/icons/hicolor/{n}x{n}/apps/vitrino.png" for n in (16, 24, 32, 48, 64, 128, 256)}
 
 
-def run(*command, **kwargs):
-    return subprocess.run(command, capture_output=True, text=True, timeout=120, **kwargs)
+def run(*command, text=True, **kwargs):
+    return subprocess.run(command, capture_output=True, text=text, timeout=120, **kwargs)
 
 
 class Installed(unittest.TestCase):
@@ -59,6 +61,22 @@ class Installed(unittest.TestCase):
                 header = f.read(24)
             width, height = int.from_bytes(header[16:20], "big"), int.from_bytes(header[20:24], "big")
             self.assertEqual((width, height), (n, n))
+
+    def test_icons_show_the_window_icons_pictogram(self):
+        # The committed icons, made by make_icons.py, against the pictogram the window icon
+        # is drawn from: a change to one without the other shows here.
+        path = os.path.join(SOURCE, "packaging", "linux", "make_icons.py")
+        spec = importlib.util.spec_from_file_location("make_icons", path)
+        make_icons = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(make_icons)
+        pictogram = make_icons.window_icon()
+        with open(self.path("share/icons/hicolor/scalable/apps/vitrino.svg")) as f:
+            self.assertEqual(f.read(), make_icons.svg_text(pictogram))
+        rgb = run("convert", self.path("share/icons/hicolor/32x32/apps/vitrino.png"), "-depth", "8", "rgb:-",
+                  text=None).stdout
+        colours = {pictogram.BLACK: b"\x00\x00\x00", pictogram.GREEN: b"\x00\xff\x00", pictogram.CYAN: b"\x00\xff\xff"}
+        expected = b"".join(colours[pictogram.colour(x, y)] for y in range(32) for x in range(32))
+        self.assertEqual(rgb, expected)
 
     def test_validators_accept_the_desktop_entry_and_the_appstream_file(self):
         for command in (
