@@ -7,6 +7,7 @@ import shutil
 import subprocess
 import tempfile
 import unittest
+import zipfile
 
 import winebox
 from test_prelude import Splash
@@ -41,9 +42,7 @@ def windows_named(pattern):
 
 class ReleaseSplashTest(unittest.TestCase):
     def test_the_release_folders_splash_starts_the_real_setupapp(self):
-        # Splash copies prelude.exe alone; the release folder's installer goes beside it.
-        splash = Splash(self)
-        shutil.copy(os.path.join(release_dir(), "setupapp.exe"), splash.app_dir)
+        splash = Splash(self, app_dir=release_dir())
         splash.wait_for_label()
         splash.click_label()
         splash.wait_for_exit()
@@ -60,8 +59,8 @@ class ReleaseSplashTest(unittest.TestCase):
         self.assertEqual(sorted(os.listdir(release_dir())), ["prelude.exe", "setupapp.exe"])
         zips = [f for f in os.listdir(winebox.build_dir()) if f.startswith("vitrino-") and f.endswith("-win32.zip")]
         self.assertEqual(len(zips), 1)
-        listing = subprocess.run(["unzip", "-Z1", os.path.join(winebox.build_dir(), zips[0])], capture_output=True,
-                                 text=True, check=True).stdout.split()
+        with zipfile.ZipFile(os.path.join(winebox.build_dir(), zips[0])) as archive:
+            listing = archive.namelist()
         self.assertEqual(sorted(listing), ["prelude.exe", "setupapp.exe"])
 
 
