@@ -49,7 +49,9 @@ std::string option_entry(const vitrino::Option& option) {
     return text;
 }
 
+// No hyphenation: option names broken across lines could not be copied as they are.
 constexpr std::string_view head = R"(.TH VITRINO 1 "" "vitrino @VERSION@" "User Commands"
+.nh
 .SH NAME
 vitrino \- see\-through desktop calculator operated by hovering
 .SH SYNOPSIS
