@@ -49,6 +49,7 @@ struct Settings {
     std::string config_file;  // the settings file to read instead of the default one; "" for none
     bool help = false;
     bool version = false;
+    bool new_instance = false;  // start even where a calculator is running already
 
     bool operator==(const Settings&) const = default;
 };

@@ -5,11 +5,13 @@
 #include <windows.h>
 
 #include <chrono>
+#include <optional>
 
 #include "placement/place_request.h"
 #include "settings/load_settings.h"
 #include "win32/main_window.h"
 #include "win32/screen_layout.h"
+#include "win32/single_instance.h"
 #include "win32/start_up.h"
 #include "winapi/waitable_timer.h"
 
@@ -70,6 +72,11 @@ int Main(HINSTANCE instance) {
     if (outcome.next != SettingsOutcome::Next::run) {
         tell_user(outcome.text, outcome.next == SettingsOutcome::Next::fail);
         return outcome.exit_status();
+    }
+    std::optional<InstanceClaim> claim;
+    if (!outcome.settings.new_instance) {
+        claim = InstanceClaim::claim();
+        if (!claim) return 0;
     }
     const Settings settings = with_desktop_scale(outcome.settings);
     const Opening place = opening(outcome, settings.scale.factor);

@@ -12,7 +12,6 @@
 namespace vitrino::win32 {
 namespace {
 
-constexpr wchar_t class_name[] = L"VitrinoCalculator";
 constexpr DWORD window_style = WS_OVERLAPPEDWINDOW;
 constexpr int text1_id = 1;
 
@@ -24,7 +23,7 @@ void register_class(HINSTANCE instance, WNDPROC procedure) {
     wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_VITRINO));
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-    wc.lpszClassName = class_name;
+    wc.lpszClassName = main_window_class;
     RegisterClassExW(&wc);
 }
 
@@ -71,9 +70,10 @@ MainWindow::MainWindow(HINSTANCE instance, const Settings& settings, std::option
       display_(vitrino_.face().scale()) {
     register_class(instance, &winapi::window_proc<MainWindow>);
     const RECT outer = outer_rect(vitrino_.face().scale());
-    window_.adopt(CreateWindowExW(0, class_name, L"All_vitrino", window_style, corner ? corner->x : CW_USEDEFAULT,
-                                  corner ? corner->y : CW_USEDEFAULT, outer.right - outer.left,
-                                  outer.bottom - outer.top, nullptr, nullptr, instance, this));
+    window_.adopt(CreateWindowExW(0, main_window_class, L"All_vitrino", window_style,
+                                  corner ? corner->x : CW_USEDEFAULT, corner ? corner->y : CW_USEDEFAULT,
+                                  outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr, instance,
+                                  this));
     keep_whole_size(outer);
     platform_.attach(window_.get(), help_);
     create_text1(instance);

@@ -19,6 +19,9 @@
 
 namespace vitrino::win32 {
 
+// The main window's class, by which a second start finds the running calculator.
+inline constexpr wchar_t main_window_class[] = L"VitrinoCalculator";
+
 // The main window's outer size and title bar, from its client size at a scale and this
 // system's frame.
 WindowShape main_window_shape(double scale);

@@ -23,6 +23,7 @@ constexpr std::pair<const char*, Atom Atoms::*> table[] = {
     {"_NET_ACTIVE_WINDOW", &Atoms::net_active_window},
     {"_MOTIF_WM_HINTS", &Atoms::motif_wm_hints},
     {"_VITRINO_DISPLAY", &Atoms::vitrino_display},
+    {"_VITRINO_COME_FORWARD", &Atoms::vitrino_come_forward},
 };
 constexpr std::size_t count = std::size(table);
 

@@ -12,6 +12,8 @@ struct Atoms {
     Atom net_active_window, motif_wm_hints;
     // The display text, published on the main window for scripts and tests.
     Atom vitrino_display;
+    // A second start's request to the running calculator to come to the front.
+    Atom vitrino_come_forward;
 
     static Atoms intern(Display* display);
 };

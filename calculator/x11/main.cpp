@@ -1,6 +1,7 @@
 // The native `vitrino`: reads its settings (so that --help and a bad option need no display),
 // opens the X display, checks that the server can do what the calculator needs (input shapes,
-// and XInput 2.2 raw key events unless typing is off), and hands over to the shell.
+// and XInput 2.2 raw key events unless typing is off), claims the screen unless another
+// calculator holds it already, and hands over to the shell.
 #include <X11/Xlib.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include "settings/load_settings.h"
 #include "x11/message_window.h"
 #include "x11/shell.h"
+#include "x11/single_instance.h"
 #include "x11/x_errors.h"
 #include "x11/x_owners.h"
 #include "x11/x_queries.h"
@@ -81,6 +83,16 @@ int main(int argc, char** argv) {
                      "while another window has the focus needs\n",
                      DisplayString(display.get()));
         return 1;
+    }
+    std::optional<InstanceClaim> claim;
+    if (!outcome.settings.new_instance) {
+        claim = InstanceClaim::claim(display.get(), Atoms::intern(display.get()));
+        if (!claim) {
+            std::printf(
+                "vitrino: a calculator is running on this screen already and was brought to the front "
+                "(--new-instance starts another)\n");
+            return 0;
+        }
     }
     report_x_errors(display.get());
     end_on_signals();

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <utility>
 
+#include "x11/single_instance.h"
 #include "x11/waiting.h"
 #include "x11/x_queries.h"
 
@@ -237,6 +238,11 @@ void Shell::on_motion(XEvent& event) {
 
 void Shell::on_client_message(XEvent& event) {
     const XClientMessageEvent& e = event.xclient;
+    // A second start of the calculator asks this one to come to the front, and ends.
+    if (is_come_forward(e, atoms_)) {
+        main_.restore();
+        return;
+    }
     // The window manager's close ends the program as "X" does.
     if (e.window == main_.get() && e.message_type == atoms_.wm_protocols &&
         static_cast<Atom>(e.data.l[0]) == atoms_.wm_delete_window) {

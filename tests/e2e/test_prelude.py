@@ -88,16 +88,18 @@ def label_shown(picture):
 class Splash:
     """One run of prelude.exe from its own folder, with the current directory elsewhere."""
 
-    def __init__(self, test, setupapp_beside=False, setupapp_in_cwd=False, folder="app"):
+    def __init__(self, test, setupapp_beside=False, setupapp_in_cwd=False, folder="app", app_dir=None):
+        """app_dir: a folder that holds prelude.exe already, to run it there as it is."""
         self.box = winebox.box()
         build = winebox.build_dir()
         root = tempfile.mkdtemp(prefix="prelude-")
         test.addCleanup(shutil.rmtree, root, ignore_errors=True)
-        self.app_dir = os.path.join(root, folder)
+        self.app_dir = app_dir or os.path.join(root, folder)
         self.cwd = os.path.join(root, "downloads")
-        os.makedirs(self.app_dir)
         os.makedirs(self.cwd)
-        shutil.copy(os.path.join(build, "prelude.exe"), self.app_dir)
+        if not app_dir:
+            os.makedirs(self.app_dir)
+            shutil.copy(os.path.join(build, "prelude.exe"), self.app_dir)
         setupapp = os.path.join(build, "tests", "e2e", "setupapp", "setupapp.exe")
         if setupapp_beside:
             shutil.copy(setupapp, self.app_dir)

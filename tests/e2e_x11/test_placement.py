@@ -21,9 +21,13 @@ class PlacementTest(unittest.TestCase):
         self.addCleanup(shutil.rmtree, self.config, ignore_errors=True)
 
     def start(self, *args):
-        calc = xsession.Vitrino(self.x, xsession.binary(), args, env={"XDG_CONFIG_HOME": self.config})
-        self.addCleanup(calc.end)
-        return calc
+        # One calculator at a time, as a user has them: a second start would only bring the
+        # first one forward.
+        if getattr(self, "calc", None):
+            self.calc.end()
+        self.calc = xsession.Vitrino(self.x, xsession.binary(), args, env={"XDG_CONFIG_HOME": self.config})
+        self.addCleanup(self.calc.end)
+        return self.calc
 
     def test_geometry_places_the_outer_corner_counting_minus_from_the_far_edges(self):
         self.x.move(0, 0)

@@ -1,0 +1,35 @@
+// The named mutex that marks the running calculator, and bringing that one forward.
+#include "win32/single_instance.h"
+
+#include "win32/main_window.h"
+
+namespace vitrino::win32 {
+namespace {
+
+// "Local\": one calculator per logged-on session, not one for the whole machine.
+constexpr wchar_t mutex_name[] = L"Local\\Vitrino.Calculator";
+
+// A second start is a program the user just started, so Windows lets it hand the foreground
+// to the running calculator. A calculator still opening has no window yet and shows itself.
+void bring_forward_running_calculator() {
+    HWND window = FindWindowW(main_window_class, L"All_vitrino");
+    if (!window) return;
+    if (IsIconic(window)) ShowWindow(window, SW_RESTORE);
+    SetForegroundWindow(window);
+}
+
+}  // namespace
+
+std::optional<InstanceClaim> InstanceClaim::claim() {
+    HANDLE mutex = CreateMutexW(nullptr, FALSE, mutex_name);
+    const bool running = GetLastError() == ERROR_ALREADY_EXISTS;
+    if (mutex && !running) return InstanceClaim(mutex);
+    if (mutex) CloseHandle(mutex);
+    // No mutex at all (a name taken by another kind of object): better a second calculator
+    // than none.
+    if (!mutex) return InstanceClaim(nullptr);
+    bring_forward_running_calculator();
+    return std::nullopt;
+}
+
+}  // namespace vitrino::win32
