@@ -25,8 +25,8 @@ Window create(Display* display, ScreenPoint at, PixelSize outer) {
     // No background: the painter covers every visible pixel, and a cleared background would
     // flash before each exposed area is copied back.
     attributes.background_pixmap = None;
-    attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask |
-                            StructureNotifyMask | PropertyChangeMask;
+    attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | EnterWindowMask |
+                            LeaveWindowMask | StructureNotifyMask | PropertyChangeMask;
     const int screen = DefaultScreen(display);
     return XCreateWindow(display, RootWindow(display, screen), at.x, at.y, static_cast<unsigned>(outer.width),
                          static_cast<unsigned>(outer.height), 0, DefaultDepth(display, screen), InputOutput,
@@ -96,18 +96,21 @@ MainWindow::MainWindow(Display* display, const Atoms& atoms, ScreenPoint positio
 
 void MainWindow::show() { XMapRaised(display_, window_.get()); }
 
-void MainWindow::set_shape(std::span<const PixelRect> rects) {
-    std::vector<XRectangle> shape;
-    shape.reserve(rects.size());
-    for (const PixelRect& r : rects) {
-        if (r.right <= r.left || r.bottom <= r.top) continue;
-        shape.push_back({static_cast<short>(r.left), static_cast<short>(r.top),
-                         static_cast<unsigned short>(r.right - r.left), static_cast<unsigned short>(r.bottom - r.top)});
-    }
-    for (const int kind : {ShapeBounding, ShapeInput}) {
+void MainWindow::set_shape(std::span<const PixelRect> drawn, std::span<const PixelRect> input) {
+    const auto set = [&](int kind, std::span<const PixelRect> rects) {
+        std::vector<XRectangle> shape;
+        shape.reserve(rects.size());
+        for (const PixelRect& r : rects) {
+            if (r.right <= r.left || r.bottom <= r.top) continue;
+            shape.push_back({static_cast<short>(r.left), static_cast<short>(r.top),
+                             static_cast<unsigned short>(r.right - r.left),
+                             static_cast<unsigned short>(r.bottom - r.top)});
+        }
         XShapeCombineRectangles(display_, window_.get(), kind, 0, 0, shape.data(), static_cast<int>(shape.size()),
                                 ShapeSet, Unsorted);
-    }
+    };
+    set(ShapeBounding, drawn);
+    set(ShapeInput, input);
 }
 
 void MainWindow::move_to(ScreenPoint position) {
@@ -117,6 +120,12 @@ void MainWindow::move_to(ScreenPoint position) {
 
 void MainWindow::refresh_position() {
     if (const auto origin = origin_on_root(display_, window_.get())) position_ = *origin;
+}
+
+void MainWindow::follow_frame(Window parent) {
+    // An earlier frame is left as it is: the window manager has usually destroyed it.
+    frame_ = parent == DefaultRootWindow(display_) ? None : parent;
+    if (frame_ != None) XSelectInput(display_, frame_, StructureNotifyMask);
 }
 
 void MainWindow::minimise() { XIconifyWindow(display_, window_.get(), DefaultScreen(display_)); }

@@ -36,11 +36,16 @@ public:
     PixelSize outer() const { return outer_; }
 
     void show();
-    // Bounding and input shape alike: the pointer's clicks pass through everything else.
-    void set_shape(std::span<const PixelRect> rects);
+    // The bounding shape, and the input shape: the pointer's clicks pass through the rest.
+    void set_shape(std::span<const PixelRect> drawn, std::span<const PixelRect> input);
     void move_to(ScreenPoint position);
     // After the window manager moved the window: where it is now.
     void refresh_position();
+    // The window manager put the window into this parent: a frame, whose moves it follows
+    // from now on, or the root again.
+    void follow_frame(Window parent);
+    // The frame it follows, or None.
+    Window frame() const { return frame_; }
     void minimise();
     void restore();
     bool maximised() const;
@@ -58,6 +63,7 @@ private:
     PixelSize outer_;
     OwnedWindow window_;
     ScreenPoint position_;
+    Window frame_ = None;
 };
 
 }  // namespace vitrino::x11
