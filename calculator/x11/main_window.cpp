@@ -20,17 +20,20 @@ namespace {
 
 constexpr const char* caption = "All_vitrino";
 
-Window create(Display* display, ScreenPoint at, PixelSize outer) {
+Window create(Display* display, const Surface& surface, ScreenPoint at, PixelSize outer) {
     XSetWindowAttributes attributes{};
     // No background: the painter covers every visible pixel, and a cleared background would
-    // flash before each exposed area is copied back.
+    // flash before each exposed area is copied back. A window of another depth than its
+    // parent must name a border and a colormap of its own.
     attributes.background_pixmap = None;
+    attributes.border_pixel = 0;
+    attributes.colormap = surface.colormap();
     attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | EnterWindowMask |
                             LeaveWindowMask | StructureNotifyMask | PropertyChangeMask;
     const int screen = DefaultScreen(display);
     return XCreateWindow(display, RootWindow(display, screen), at.x, at.y, static_cast<unsigned>(outer.width),
-                         static_cast<unsigned>(outer.height), 0, DefaultDepth(display, screen), InputOutput,
-                         DefaultVisual(display, screen), CWBackPixmap | CWEventMask, &attributes);
+                         static_cast<unsigned>(outer.height), 0, surface.depth(), InputOutput, surface.visual(),
+                         CWBackPixmap | CWBorderPixel | CWColormap | CWEventMask, &attributes);
 }
 
 void set_cardinals(Display* display, Window window, Atom property, Atom type, const unsigned long* data, int count) {
@@ -45,11 +48,12 @@ void set_utf8(Display* display, Window window, Atom property, Atom utf8, std::st
 
 }  // namespace
 
-MainWindow::MainWindow(Display* display, const Atoms& atoms, ScreenPoint position, PixelSize outer)
+MainWindow::MainWindow(Display* display, const Atoms& atoms, const Surface& surface, ScreenPoint position,
+                       PixelSize outer)
     : display_(display),
       atoms_(atoms),
       outer_(outer),
-      window_(display, create(display, position, outer)),
+      window_(display, create(display, surface, position, outer)),
       position_(position) {
     const Window w = window_.get();
 

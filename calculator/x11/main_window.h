@@ -12,6 +12,7 @@
 #include "app/geometry.h"
 #include "face/face.h"
 #include "x11/atoms.h"
+#include "x11/surface.h"
 #include "x11/x_owners.h"
 
 namespace vitrino::x11 {
@@ -29,7 +30,7 @@ class MainWindow {
 public:
     // Creates the window of this outer size at a position on the root window; it is not
     // shown yet.
-    MainWindow(Display* display, const Atoms& atoms, ScreenPoint position, PixelSize outer);
+    MainWindow(Display* display, const Atoms& atoms, const Surface& surface, ScreenPoint position, PixelSize outer);
 
     Window get() const { return window_.get(); }
     ScreenPoint position() const { return position_; }

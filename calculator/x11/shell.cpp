@@ -68,8 +68,10 @@ Shell::Shell(Display* display, std::optional<int> xinput_opcode, const Settings&
       fonts_(display, scale_),
       palette_(display, DefaultVisual(display, DefaultScreen(display)),
                DefaultColormap(display, DefaultScreen(display))),
-      main_(display, atoms_, corner, outer_size(scaled(client_size, scale_))),
-      painter_(display, main_.get(), main_.outer(), {client_x, client_y}, fonts_, palette_, scale_),
+      surface_(display),
+      face_palette_(display, surface_.visual(), surface_.colormap(), surface_.opaque()),
+      main_(display, atoms_, surface_, corner, outer_size(scaled(client_size, scale_))),
+      painter_(display, main_.get(), surface_, main_.outer(), {client_x, client_y}, fonts_, face_palette_, scale_),
       calculator_(*this, settings, std::move(place)),
       xwayland_(session.xwayland) {
     if (settings.typing && xinput_opcode) keys_.emplace(display, *xinput_opcode, typed_sink(settings));

@@ -19,6 +19,7 @@
 #include "x11/main_window.h"
 #include "x11/palette.h"
 #include "x11/raw_keys.h"
+#include "x11/surface.h"
 
 namespace vitrino::x11 {
 
@@ -83,7 +84,9 @@ private:
     double scale_;
     Atoms atoms_;
     Fonts fonts_;
-    Palette palette_;
+    Palette palette_;  // the help window's, on the screen's visual
+    Surface surface_;
+    Palette face_palette_;
     MainWindow main_;
     FacePainter painter_;
     std::optional<RawKeys> keys_;       // only while typing is on
