@@ -30,7 +30,15 @@ FacePainter::FacePainter(Display* display, Window window, const Surface& surface
                                      static_cast<unsigned>(size.height), static_cast<unsigned>(surface.depth()))),
       gc_(display, XCreateGC(display, buffer_.get(), 0, nullptr)),
       text_(XftDrawCreate(display, buffer_.get(), surface.visual(), surface.colormap())) {
-    fill(white, 0, 0, size.width, size.height);
+    // What no control covers lies outside the window's shape, or, where the shape takes in
+    // the keys' cells for the pointer, must let the desktop show through.
+    if (surface.has_alpha()) {
+        XSetForeground(display, gc_.get(), 0);
+        XFillRectangle(display, buffer_.get(), gc_.get(), 0, 0, static_cast<unsigned>(size.width),
+                       static_cast<unsigned>(size.height));
+    } else {
+        fill(white, 0, 0, size.width, size.height);
+    }
 }
 
 void FacePainter::fill(Colour colour, int x, int y, int width, int height) {

@@ -100,7 +100,7 @@ MainWindow::MainWindow(Display* display, const Atoms& atoms, const Surface& surf
 
 void MainWindow::show() { XMapRaised(display_, window_.get()); }
 
-void MainWindow::set_shape(std::span<const PixelRect> drawn, std::span<const PixelRect> input) {
+void MainWindow::set_shape(std::span<const PixelRect> bounding, std::span<const PixelRect> input) {
     const auto set = [&](int kind, std::span<const PixelRect> rects) {
         std::vector<XRectangle> shape;
         shape.reserve(rects.size());
@@ -113,7 +113,7 @@ void MainWindow::set_shape(std::span<const PixelRect> drawn, std::span<const Pix
         XShapeCombineRectangles(display_, window_.get(), kind, 0, 0, shape.data(), static_cast<int>(shape.size()),
                                 ShapeSet, Unsorted);
     };
-    set(ShapeBounding, drawn);
+    set(ShapeBounding, bounding);
     set(ShapeInput, input);
 }
 

@@ -38,7 +38,7 @@ public:
 
     void show();
     // The bounding shape, and the input shape: the pointer's clicks pass through the rest.
-    void set_shape(std::span<const PixelRect> drawn, std::span<const PixelRect> input);
+    void set_shape(std::span<const PixelRect> bounding, std::span<const PixelRect> input);
     void move_to(ScreenPoint position);
     // After the window manager moved the window: where it is now.
     void refresh_position();

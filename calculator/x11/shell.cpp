@@ -135,7 +135,11 @@ WindowState Shell::window_state() {
 }
 
 void Shell::apply_region(std::span<const PixelRect> drawn, std::span<const PixelRect> input) {
-    main_.set_shape(drawn, input);
+    // The server lets the pointer in only where the bounding shape and the input shape
+    // overlap. Under XWayland the compositors also send the pointer to the window behind
+    // wherever the bounding shape leaves a hole, so the keys' cells join the bounding shape
+    // there, drawn transparent.
+    main_.set_shape(xwayland_ && surface_.has_alpha() ? input : drawn, input);
 }
 
 void Shell::show_main_window() { main_.show(); }
