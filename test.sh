@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The whole test run: installs what is missing, builds every preset, and runs the unit and
 # replay tests (also under AddressSanitizer and UndefinedBehaviorSanitizer), the end-to-end
-# tests of the native X11 calculator under Xvfb and openbox, a short fuzzing round, and the
-# end-to-end tests of the Windows programs under Wine.
+# tests of the native X11 calculator under Xvfb and openbox and, through XWayland, under two
+# Wayland compositors, a short fuzzing round, and the end-to-end tests of the Windows
+# programs under Wine.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -13,6 +14,7 @@ cmake --preset linux
 cmake --build --preset linux -j "$jobs"
 ctest --preset linux -j "$jobs"
 python3 tests/e2e_x11/run.py --build build/linux
+python3 tests/e2e_wayland/run.py --build build/linux
 
 cmake --preset linux-asan
 cmake --build --preset linux-asan -j "$jobs"
