@@ -273,7 +273,7 @@ void Shell::on_reparent(XEvent& event) {
     if (!holding_) main_.refresh_position();
 }
 
-void Shell::on_crossing(XEvent& event) {
+void Shell::on_crossing(const XEvent& event) {
     const XCrossingEvent& e = event.xcrossing;
     // Into or out of a child changes nothing: the pointer is still on the window.
     if (e.detail == NotifyInferior) return;

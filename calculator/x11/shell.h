@@ -69,7 +69,6 @@ public:
     void on_client_message(XEvent& event);
     void on_configure(XEvent& event);
     void on_reparent(XEvent& event);
-    void on_crossing(XEvent& event);
     void on_unmap(XEvent& event);
     void on_property(XEvent& event);
     void on_mapping(XEvent& event);
@@ -78,6 +77,9 @@ public:
 private:
     TypedSink typed_sink(const Settings& settings);
     void dispatch(XEvent& event);
+    // Enter and Leave of the main and the help window alike, before the help window's own
+    // handling: they say whether the pointer is on one of the calculator's windows.
+    void on_crossing(const XEvent& event);
     void on_help_event(const XEvent& event);
 
     Display* display_;
