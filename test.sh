@@ -2,8 +2,9 @@
 # The whole test run: installs what is missing, builds every preset, and runs the unit and
 # replay tests (also under AddressSanitizer and UndefinedBehaviorSanitizer) with the checks
 # of the installed files and the Debian package, the end-to-end tests of the native X11
-# calculator under Xvfb and openbox, a short fuzzing round, and the end-to-end tests of the
-# Windows programs under Wine, with the installer (setupapp.exe) built by the win32 preset.
+# calculator under Xvfb and openbox and, through XWayland, under two Wayland compositors, a
+# short fuzzing round, and the end-to-end tests of the Windows programs under Wine, with the
+# installer (setupapp.exe) built by the win32 preset.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -15,6 +16,7 @@ cmake --build --preset linux -j "$jobs"
 ctest --preset linux -j "$jobs"
 cmake --build --preset linux --target package  # build/linux/vitrino_VERSION_ARCH.deb
 python3 tests/e2e_x11/run.py --build build/linux
+python3 tests/e2e_wayland/run.py --build build/linux
 
 cmake --preset linux-asan
 cmake --build --preset linux-asan -j "$jobs"

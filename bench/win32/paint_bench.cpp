@@ -27,7 +27,7 @@ public:
     bool caps_lock_on() override { return false; }
     bool yield() override { return true; }
     WindowFrame window_frame() override { return {}; }
-    void apply_region(std::span<const PixelRect>) override {}
+    void apply_region(std::span<const PixelRect>, std::span<const PixelRect>) override {}
     void show_main_window() override {}
     void set_topmost(bool) override {}
     WindowState window_state() override { return WindowState::normal; }

@@ -28,8 +28,10 @@ public:
     virtual bool yield() = 0;
     // The main window's outer position and size and its client size.
     virtual WindowFrame window_frame() = 0;
-    // Gives the window the shape of the union of these rectangles (window coordinates).
-    virtual void apply_region(std::span<const PixelRect> rects) = 0;
+    // Gives the window the shape of the union of the `drawn` rectangles (window coordinates),
+    // and lets the pointer reach it where the `input` rectangles lie, which cover the drawn
+    // ones. A window system whose shape takes the pointer wherever it is drawn ignores `input`.
+    virtual void apply_region(std::span<const PixelRect> drawn, std::span<const PixelRect> input) = 0;
 
     // Shows the main window, not modal, as loading does once.
     virtual void show_main_window() = 0;

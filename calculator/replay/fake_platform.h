@@ -33,6 +33,7 @@ public:
     int yields = 0;
     int key_queries = 0;
     std::vector<PixelRect> region;
+    std::vector<PixelRect> input_region;  // where the pointer reaches the window
     WindowState state = WindowState::normal;
     bool topmost = false;
     bool help_open = false;
@@ -62,8 +63,9 @@ public:
         return !ending;
     }
     WindowFrame window_frame() override { return frame; }
-    void apply_region(std::span<const PixelRect> rects) override {
-        region.assign(rects.begin(), rects.end());
+    void apply_region(std::span<const PixelRect> drawn, std::span<const PixelRect> input) override {
+        region.assign(drawn.begin(), drawn.end());
+        input_region.assign(input.begin(), input.end());
         commands.push_back("region");
     }
     void show_main_window() override { commands.push_back("show"); }

@@ -23,6 +23,11 @@ void store_on_off(Settings& s, std::size_t word) {
     s.*field = word == 0;
 }
 
+template <SessionToggle Settings::*field>
+void store_session_toggle(Settings& s, std::size_t word) {
+    s.*field = word == 0;
+}
+
 // In the order of KeyReading.
 constexpr std::string_view key_readings[] = {"classic", "typed"};
 
@@ -55,8 +60,8 @@ constexpr Option option_table[] = {
     {.name = "repeat",
      .placeholder = "on|off",
      .default_text = "on",
-     .meaning = "fire again while the pointer stays on the key",
-     .reader = WordValue{on_off, store_on_off<&Settings::repeat>}},
+     .meaning = "fire again while resting on a key (XWayland: off)",
+     .reader = WordValue{on_off, store_session_toggle<&Settings::repeat>}},
     {.name = "title-dwell",
      .placeholder = "on|off",
      .default_text = "off",
@@ -91,6 +96,11 @@ constexpr Option option_table[] = {
      .default_text = "dark",
      .meaning = "black lines, white ones, or black edged in white",
      .reader = WordValue{outlines, store_outline}},
+    {.name = "click-through",
+     .placeholder = "on|off",
+     .default_text = "on",
+     .meaning = "clicks pass the keys' insides (XWayland: off)",
+     .reader = WordValue{on_off, store_session_toggle<&Settings::click_through>}},
     {.name = "geometry",
      .placeholder = "+X+Y",
      .range = "screen pixels",

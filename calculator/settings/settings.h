@@ -28,10 +28,44 @@ struct ScaleSetting {
     bool operator==(const ScaleSetting&) const = default;
 };
 
+// What a back end finds out about the desktop session before the engine starts. Under
+// XWayland the X server knows the pointer only while it is over an X window: a position
+// it keeps after the pointer has left for a Wayland window is stale.
+struct Session {
+    bool xwayland = false;
+};
+
+// An on/off setting whose default the session chooses: once the command line or the file
+// gives it, it stays as given. Until for_session() it holds its plain X11 and Windows default.
+class SessionToggle {
+public:
+    constexpr explicit SessionToggle(bool fallback) : on_(fallback) {}
+    SessionToggle& operator=(bool on) {
+        on_ = on;
+        given_ = true;
+        return *this;
+    }
+    operator bool() const { return on_; }
+    // The session's default, unless a value was given.
+    SessionToggle for_session(bool session_default) const {
+        SessionToggle chosen = *this;
+        if (!given_) chosen.on_ = session_default;
+        return chosen;
+    }
+    // Settings compare by what they do: a default given on purpose is the same setting.
+    bool operator==(const SessionToggle& other) const { return on_ == other.on_; }
+
+private:
+    bool on_;
+    bool given_ = false;
+};
+
 struct Settings {
     int dwell_ticks = 16;      // rest before a key fires, in 50 ms polling ticks (2 to 200)
     int tolerance_pixels = 0;  // movement from where a rest began that keeps it counting (0 to 50)
-    bool repeat = true;        // a key under a resting pointer fires again every dwell
+    // A key under a resting pointer fires again every dwell; off by default under
+    // XWayland, where a pointer position left behind on a key would fire it again and again.
+    SessionToggle repeat{true};
     bool title_dwell = false;  // "?", "X" and the help window's "close" also fire by resting
     bool progress = false;     // the lit key shows how far its dwell has run
     bool typing = true;        // keys typed anywhere on the desktop reach the calculator
@@ -40,6 +74,10 @@ struct Settings {
     // How the face looks.
     ScaleSetting scale;
     Outline outline = Outline::dark;
+    // The see-through insides of the keys let the pointer through to the window behind; off
+    // by default under XWayland, where a compositor that honours that leaves no key inside
+    // to rest on.
+    SessionToggle click_through{true};
 
     // Where the window opens.
     std::optional<GeometryOption> geometry;  // its outer corner's place; none for the usual place
@@ -52,6 +90,14 @@ struct Settings {
     bool new_instance = false;  // start even where a calculator is running already
 
     bool operator==(const Settings&) const = default;
+
+    // The defaults that depend on the session put in.
+    Settings for_session(const Session& session) const {
+        Settings settings = *this;
+        settings.repeat = repeat.for_session(!session.xwayland);
+        settings.click_through = click_through.for_session(!session.xwayland);
+        return settings;
+    }
 };
 
 }  // namespace vitrino

@@ -31,7 +31,7 @@ std::string_view file_location(DefaultFile default_file) {
 std::string usage_text(std::string_view program, DefaultFile default_file, const UsageInput& input) {
     // The meanings start in one column, except after a synopsis too long for it, which would
     // push every line past 80 columns.
-    constexpr std::size_t widest_aligned = 22;
+    constexpr std::size_t widest_aligned = 20;
     std::size_t width = 0;
     for (const Option& option : options()) {
         const std::size_t size = synopsis(option).size();

@@ -16,4 +16,9 @@ int nearest(double value);
 // the frame's insets (bw at the sides, th at the top).
 std::vector<PixelRect> region_rects(const Face& face, const WindowFrame& frame);
 
+// Where the pointer reaches the window: the region, and with `click_through` off also each
+// key's whole cell inside its outline, so that resting inside a key never depends on how a
+// compositor treats the see-through inside.
+std::vector<PixelRect> input_rects(const Face& face, const WindowFrame& frame, bool click_through);
+
 }  // namespace vitrino

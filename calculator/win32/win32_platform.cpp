@@ -53,7 +53,8 @@ WindowState Win32Platform::window_state() {
     return WindowState::normal;
 }
 
-void Win32Platform::apply_region(std::span<const PixelRect> rects) {
+// A window region is the shape and takes the pointer alike: Windows has no input shape apart.
+void Win32Platform::apply_region(std::span<const PixelRect> rects, std::span<const PixelRect>) {
     winapi::Region form(CreateRectRgn(0, 0, 0, 0));
     for (const PixelRect& r : rects) {
         winapi::Region part(CreateRectRgn(r.left, r.top, r.right, r.bottom));

@@ -15,8 +15,8 @@ bool overlap(const XRectangle& a, const XRectangle& b) {
 
 }  // namespace
 
-FacePainter::FacePainter(Display* display, Window window, PixelSize size, ClientPoint client, const Fonts& fonts,
-                         Palette& palette, double scale)
+FacePainter::FacePainter(Display* display, Window window, const Surface& surface, PixelSize size, ClientPoint client,
+                         const Fonts& fonts, Palette& palette, double scale)
     : display_(display),
       window_(window),
       client_x_(client.x),
@@ -26,13 +26,19 @@ FacePainter::FacePainter(Display* display, Window window, PixelSize size, Client
       fonts_(fonts),
       display_fonts_(display, scale),
       palette_(palette),
-      buffer_(display,
-              XCreatePixmap(display, window, static_cast<unsigned>(size.width), static_cast<unsigned>(size.height),
-                            static_cast<unsigned>(DefaultDepth(display, DefaultScreen(display))))),
+      buffer_(display, XCreatePixmap(display, window, static_cast<unsigned>(size.width),
+                                     static_cast<unsigned>(size.height), static_cast<unsigned>(surface.depth()))),
       gc_(display, XCreateGC(display, buffer_.get(), 0, nullptr)),
-      text_(XftDrawCreate(display, buffer_.get(), DefaultVisual(display, DefaultScreen(display)),
-                          DefaultColormap(display, DefaultScreen(display)))) {
-    fill(white, 0, 0, size.width, size.height);
+      text_(XftDrawCreate(display, buffer_.get(), surface.visual(), surface.colormap())) {
+    // What no control covers lies outside the window's shape, or, where the shape takes in
+    // the keys' cells for the pointer, must let the desktop show through.
+    if (surface.has_alpha()) {
+        XSetForeground(display, gc_.get(), 0);
+        XFillRectangle(display, buffer_.get(), gc_.get(), 0, 0, static_cast<unsigned>(size.width),
+                       static_cast<unsigned>(size.height));
+    } else {
+        fill(white, 0, 0, size.width, size.height);
+    }
 }
 
 void FacePainter::fill(Colour colour, int x, int y, int width, int height) {

@@ -12,6 +12,7 @@
 #include "x11/display_fonts.h"
 #include "x11/fonts.h"
 #include "x11/palette.h"
+#include "x11/surface.h"
 #include "x11/x_owners.h"
 
 namespace vitrino::x11 {
@@ -20,8 +21,8 @@ class FacePainter {
 public:
     // `size`: the window's; `client`: where the face's client area lies in it. The face is
     // drawn at `scale`, as fonts are made for.
-    FacePainter(Display* display, Window window, PixelSize size, ClientPoint client, const Fonts& fonts,
-                Palette& palette, double scale);
+    FacePainter(Display* display, Window window, const Surface& surface, PixelSize size, ClientPoint client,
+                const Fonts& fonts, Palette& palette, double scale);
 
     // Draws every control into the back buffer, as the face stands.
     void paint_all(const Face& face);

@@ -56,7 +56,8 @@ HelpWindow::HelpWindow(Display* display, const Atoms& atoms, Palette& palette, d
     const PixelSize size = help_client_area(scale);
     XSetWindowAttributes attributes{};
     attributes.background_pixel = palette.pixel(dialog_face);
-    attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | KeyPressMask | StructureNotifyMask;
+    attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | KeyPressMask | StructureNotifyMask |
+                            EnterWindowMask | LeaveWindowMask;
     window_ = OwnedWindow(
         display, XCreateWindow(display, RootWindow(display, screen), 0, 0, static_cast<unsigned>(size.width),
                                static_cast<unsigned>(size.height), 0, DefaultDepth(display, screen), InputOutput,

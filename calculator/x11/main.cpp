@@ -97,9 +97,10 @@ int main(int argc, char** argv) {
     report_x_errors(display.get());
     end_on_signals();
     {
-        const vitrino::Settings settings = with_desktop_scale(outcome.settings, display.get());
+        const vitrino::Session session{.xwayland = is_xwayland(display.get())};
+        const vitrino::Settings settings = with_desktop_scale(outcome.settings, display.get()).for_session(session);
         const vitrino::Opening place = opening(display.get(), outcome, settings.scale.factor);
-        Shell shell(display.get(), xinput, settings, place.corner.value_or(vitrino::ScreenPoint{}),
+        Shell shell(display.get(), xinput, settings, session, place.corner.value_or(vitrino::ScreenPoint{}),
                     {place.under_pointer, vitrino::position_file_of(outcome)});
         shell.run();
     }

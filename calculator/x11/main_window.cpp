@@ -20,17 +20,20 @@ namespace {
 
 constexpr const char* caption = "All_vitrino";
 
-Window create(Display* display, ScreenPoint at, PixelSize outer) {
+Window create(Display* display, const Surface& surface, ScreenPoint at, PixelSize outer) {
     XSetWindowAttributes attributes{};
     // No background: the painter covers every visible pixel, and a cleared background would
-    // flash before each exposed area is copied back.
+    // flash before each exposed area is copied back. A window of another depth than its
+    // parent must name a border and a colormap of its own.
     attributes.background_pixmap = None;
-    attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask |
-                            StructureNotifyMask | PropertyChangeMask;
+    attributes.border_pixel = 0;
+    attributes.colormap = surface.colormap();
+    attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | EnterWindowMask |
+                            LeaveWindowMask | StructureNotifyMask | PropertyChangeMask;
     const int screen = DefaultScreen(display);
     return XCreateWindow(display, RootWindow(display, screen), at.x, at.y, static_cast<unsigned>(outer.width),
-                         static_cast<unsigned>(outer.height), 0, DefaultDepth(display, screen), InputOutput,
-                         DefaultVisual(display, screen), CWBackPixmap | CWEventMask, &attributes);
+                         static_cast<unsigned>(outer.height), 0, surface.depth(), InputOutput, surface.visual(),
+                         CWBackPixmap | CWBorderPixel | CWColormap | CWEventMask, &attributes);
 }
 
 void set_cardinals(Display* display, Window window, Atom property, Atom type, const unsigned long* data, int count) {
@@ -45,11 +48,12 @@ void set_utf8(Display* display, Window window, Atom property, Atom utf8, std::st
 
 }  // namespace
 
-MainWindow::MainWindow(Display* display, const Atoms& atoms, ScreenPoint position, PixelSize outer)
+MainWindow::MainWindow(Display* display, const Atoms& atoms, const Surface& surface, ScreenPoint position,
+                       PixelSize outer)
     : display_(display),
       atoms_(atoms),
       outer_(outer),
-      window_(display, create(display, position, outer)),
+      window_(display, create(display, surface, position, outer)),
       position_(position) {
     const Window w = window_.get();
 
@@ -96,18 +100,21 @@ MainWindow::MainWindow(Display* display, const Atoms& atoms, ScreenPoint positio
 
 void MainWindow::show() { XMapRaised(display_, window_.get()); }
 
-void MainWindow::set_shape(std::span<const PixelRect> rects) {
-    std::vector<XRectangle> shape;
-    shape.reserve(rects.size());
-    for (const PixelRect& r : rects) {
-        if (r.right <= r.left || r.bottom <= r.top) continue;
-        shape.push_back({static_cast<short>(r.left), static_cast<short>(r.top),
-                         static_cast<unsigned short>(r.right - r.left), static_cast<unsigned short>(r.bottom - r.top)});
-    }
-    for (const int kind : {ShapeBounding, ShapeInput}) {
+void MainWindow::set_shape(std::span<const PixelRect> bounding, std::span<const PixelRect> input) {
+    const auto set = [&](int kind, std::span<const PixelRect> rects) {
+        std::vector<XRectangle> shape;
+        shape.reserve(rects.size());
+        for (const PixelRect& r : rects) {
+            if (r.right <= r.left || r.bottom <= r.top) continue;
+            shape.push_back({static_cast<short>(r.left), static_cast<short>(r.top),
+                             static_cast<unsigned short>(r.right - r.left),
+                             static_cast<unsigned short>(r.bottom - r.top)});
+        }
         XShapeCombineRectangles(display_, window_.get(), kind, 0, 0, shape.data(), static_cast<int>(shape.size()),
                                 ShapeSet, Unsorted);
-    }
+    };
+    set(ShapeBounding, bounding);
+    set(ShapeInput, input);
 }
 
 void MainWindow::move_to(ScreenPoint position) {
@@ -117,6 +124,12 @@ void MainWindow::move_to(ScreenPoint position) {
 
 void MainWindow::refresh_position() {
     if (const auto origin = origin_on_root(display_, window_.get())) position_ = *origin;
+}
+
+void MainWindow::follow_frame(Window parent) {
+    // An earlier frame is left as it is: the window manager has usually destroyed it.
+    frame_ = parent == DefaultRootWindow(display_) ? None : parent;
+    if (frame_ != None) XSelectInput(display_, frame_, StructureNotifyMask);
 }
 
 void MainWindow::minimise() { XIconifyWindow(display_, window_.get(), DefaultScreen(display_)); }

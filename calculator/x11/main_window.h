@@ -12,6 +12,7 @@
 #include "app/geometry.h"
 #include "face/face.h"
 #include "x11/atoms.h"
+#include "x11/surface.h"
 #include "x11/x_owners.h"
 
 namespace vitrino::x11 {
@@ -29,18 +30,23 @@ class MainWindow {
 public:
     // Creates the window of this outer size at a position on the root window; it is not
     // shown yet.
-    MainWindow(Display* display, const Atoms& atoms, ScreenPoint position, PixelSize outer);
+    MainWindow(Display* display, const Atoms& atoms, const Surface& surface, ScreenPoint position, PixelSize outer);
 
     Window get() const { return window_.get(); }
     ScreenPoint position() const { return position_; }
     PixelSize outer() const { return outer_; }
 
     void show();
-    // Bounding and input shape alike: the pointer's clicks pass through everything else.
-    void set_shape(std::span<const PixelRect> rects);
+    // The bounding shape, and the input shape: the pointer's clicks pass through the rest.
+    void set_shape(std::span<const PixelRect> bounding, std::span<const PixelRect> input);
     void move_to(ScreenPoint position);
     // After the window manager moved the window: where it is now.
     void refresh_position();
+    // The window manager put the window into this parent: a frame, whose moves it follows
+    // from now on, or the root again.
+    void follow_frame(Window parent);
+    // The frame it follows, or None.
+    Window frame() const { return frame_; }
     void minimise();
     void restore();
     bool maximised() const;
@@ -58,6 +64,7 @@ private:
     PixelSize outer_;
     OwnedWindow window_;
     ScreenPoint position_;
+    Window frame_ = None;
 };
 
 }  // namespace vitrino::x11

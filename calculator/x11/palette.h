@@ -15,17 +15,20 @@ namespace vitrino::x11 {
 
 class Palette {
 public:
-    Palette(Display* display, Visual* visual, Colormap colormap)
-        : display_(display), visual_(visual), colormap_(colormap) {}
+    // `opaque`: the alpha bits that a pixel of the visual needs to cover what lies behind.
+    Palette(Display* display, Visual* visual, Colormap colormap, unsigned long opaque = 0)
+        : display_(display), visual_(visual), colormap_(colormap), opaque_(opaque) {}
 
-    // The colour for Xft text; its pixel also serves as a GC foreground.
+    // The colour for Xft text.
     const XftColor& operator[](Colour colour);
-    unsigned long pixel(Colour colour) { return (*this)[colour].pixel; }
+    // The colour as a GC foreground.
+    unsigned long pixel(Colour colour) { return (*this)[colour].pixel | opaque_; }
 
 private:
     Display* display_;
     Visual* visual_;
     Colormap colormap_;
+    unsigned long opaque_;
     std::vector<std::pair<Colour, std::unique_ptr<OwnedXftColour>>> colours_;
     XftColor fallback_{};  // black, when the colormap is full
 };

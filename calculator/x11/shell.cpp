@@ -32,6 +32,7 @@ constexpr std::array<Handler, LASTEvent> make_handlers() {
     table[MotionNotify] = &Shell::on_motion;
     table[ClientMessage] = &Shell::on_client_message;
     table[ConfigureNotify] = &Shell::on_configure;
+    table[ReparentNotify] = &Shell::on_reparent;
     table[UnmapNotify] = &Shell::on_unmap;
     table[PropertyNotify] = &Shell::on_property;
     table[MappingNotify] = &Shell::on_mapping;
@@ -60,18 +61,21 @@ void end_on_signals() {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
 }
 
-Shell::Shell(Display* display, std::optional<int> xinput_opcode, const Settings& settings, ScreenPoint corner,
-             WindowPlace place)
+Shell::Shell(Display* display, std::optional<int> xinput_opcode, const Settings& settings, const Session& session,
+             ScreenPoint corner, WindowPlace place)
     : display_(display),
       scale_(settings.scale.factor),
       atoms_(Atoms::intern(display)),
       fonts_(display, scale_),
       palette_(display, DefaultVisual(display, DefaultScreen(display)),
                DefaultColormap(display, DefaultScreen(display))),
-      main_(display, atoms_, corner, outer_size(scaled(client_size, scale_))),
-      painter_(display, main_.get(), main_.outer(), {client_x, client_y}, fonts_, palette_, scale_),
+      surface_(display),
+      face_palette_(display, surface_.visual(), surface_.colormap(), surface_.opaque()),
+      main_(display, atoms_, surface_, corner, outer_size(scaled(client_size, scale_))),
+      painter_(display, main_.get(), surface_, main_.outer(), {client_x, client_y}, fonts_, face_palette_, scale_),
       wakes_on_motion_(xinput_opcode.has_value()),
-      calculator_(*this, settings, std::move(place)) {
+      calculator_(*this, settings, std::move(place)),
+      xwayland_(session.xwayland) {
     if (settings.typing && xinput_opcode) keys_.emplace(display, *xinput_opcode, typed_sink(settings));
     select_raw_events(display, keys_.has_value(), wakes_on_motion_);
 }
@@ -103,7 +107,14 @@ void Shell::run() {
     }
 }
 
-ScreenPoint Shell::cursor_position() { return root_pointer(display_, DefaultRootWindow(display_)); }
+ScreenPoint Shell::cursor_position() {
+    // While the button holds the pointer, the server follows it wherever it goes.
+    if (xwayland_ && pointer_in_ == None && !holding_) {
+        const ScreenPoint at = main_.position();
+        return {at.x - 1, at.y - 1};
+    }
+    return root_pointer(display_, DefaultRootWindow(display_));
+}
 
 std::int16_t Shell::async_key_state(int virtual_key) { return keys_ ? keys_->async_key_state(virtual_key) : 0; }
 
@@ -135,7 +146,13 @@ WindowState Shell::window_state() {
     return maximised_ ? WindowState::maximised : WindowState::normal;
 }
 
-void Shell::apply_region(std::span<const PixelRect> rects) { main_.set_shape(rects); }
+void Shell::apply_region(std::span<const PixelRect> drawn, std::span<const PixelRect> input) {
+    // The server lets the pointer in only where the bounding shape and the input shape
+    // overlap. Under XWayland the compositors also send the pointer to the window behind
+    // wherever the bounding shape leaves a hole, so the keys' cells join the bounding shape
+    // there, drawn transparent.
+    main_.set_shape(xwayland_ && surface_.has_alpha() ? input : drawn, input);
+}
 
 void Shell::show_main_window() { main_.show(); }
 
@@ -169,7 +186,10 @@ void Shell::show_help() {
     }
 }
 
-void Shell::close_help() { help_.reset(); }
+void Shell::close_help() {
+    if (help_ && pointer_in_ == help_->get()) pointer_in_ = None;
+    help_.reset();
+}
 
 std::optional<ScreenPoint> Shell::help_client_origin() {
     // An iconified help window is unmapped: nothing of it can be rested on.
@@ -186,6 +206,10 @@ void Shell::end_program() { ending_ = true; }
 
 void Shell::dispatch(XEvent& event) {
     if (keys_ && keys_->take(event)) return;
+    if (event.type == EnterNotify || event.type == LeaveNotify) {
+        on_crossing(event);
+        return;
+    }
     if (help_ && event.xany.window == help_->get()) {
         on_help_event(event);
         return;
@@ -230,6 +254,8 @@ void Shell::on_motion(XEvent& event) {
     }
     const XMotionEvent& e = event.xmotion;
     if (e.window != main_.get()) return;
+    // XWayland does not always send an Enter when the pointer comes from a Wayland window.
+    pointer_in_ = e.window;
     // From the root position and where the window was put last, so that a move still on its
     // way to the server does not skew the next one.
     const ScreenPoint at = main_.position();
@@ -252,7 +278,27 @@ void Shell::on_client_message(XEvent& event) {
 
 void Shell::on_configure(XEvent& event) {
     // During a drag the shell knows where it put the window; the notices trail behind.
-    if (event.xconfigure.window == main_.get() && !holding_) main_.refresh_position();
+    const Window moved = event.xconfigure.window;
+    if ((moved == main_.get() || moved == main_.frame()) && !holding_) main_.refresh_position();
+}
+
+void Shell::on_reparent(XEvent& event) {
+    // A window manager that frames the window moves the frame, and the window's own
+    // configure notices stop saying where it is on the screen.
+    if (event.xreparent.window != main_.get()) return;
+    main_.follow_frame(event.xreparent.parent);
+    if (!holding_) main_.refresh_position();
+}
+
+void Shell::on_crossing(const XEvent& event) {
+    const XCrossingEvent& e = event.xcrossing;
+    // Into or out of a child changes nothing: the pointer is still on the window.
+    if (e.detail == NotifyInferior) return;
+    if (e.type == EnterNotify) {
+        pointer_in_ = e.window;
+    } else if (pointer_in_ == e.window) {
+        pointer_in_ = None;
+    }
 }
 
 void Shell::on_unmap(XEvent& event) {

@@ -19,6 +19,7 @@
 #include "x11/main_window.h"
 #include "x11/palette.h"
 #include "x11/raw_keys.h"
+#include "x11/surface.h"
 
 namespace vitrino::x11 {
 
@@ -27,15 +28,17 @@ public:
     // The main window opens with its outer corner at `corner`, at the settings' scale, which
     // must be a factor by now (auto read from the desktop). The XInput opcode is needed only
     // while typing is on; with typing off no raw key events are selected at all.
-    Shell(Display* display, std::optional<int> xinput_opcode, const Settings& settings, ScreenPoint corner,
-          WindowPlace place);
+    Shell(Display* display, std::optional<int> xinput_opcode, const Settings& settings, const Session& session,
+          ScreenPoint corner, WindowPlace place);
 
     // Runs until "X", the window manager's close, or SIGINT/SIGTERM/SIGHUP ends the program:
     // a pass at each tick of the schedule, and while the engine is idle, no tick until an
     // event comes or idle_poll has passed.
     void run();
 
-    // The pointer from the server, the keys from the raw key events.
+    // The pointer from the server, the keys from the raw key events. Under XWayland a pointer
+    // that is on none of the calculator's windows is reported just off the main window: the
+    // server's position is stale once the pointer has gone to a Wayland window.
     ScreenPoint cursor_position() override;
     std::int16_t async_key_state(int virtual_key) override;
     bool caps_lock_on() override;
@@ -51,7 +54,7 @@ public:
     WindowState window_state() override;
     void set_window_state(WindowState state) override;
     void show_main_window() override;
-    void apply_region(std::span<const PixelRect> rects) override;
+    void apply_region(std::span<const PixelRect> drawn, std::span<const PixelRect> input) override;
     void set_topmost(bool on) override;
     void move_window(int dx, int dy) override;
 
@@ -68,6 +71,7 @@ public:
     void on_motion(XEvent& event);
     void on_client_message(XEvent& event);
     void on_configure(XEvent& event);
+    void on_reparent(XEvent& event);
     void on_unmap(XEvent& event);
     void on_property(XEvent& event);
     void on_mapping(XEvent& event);
@@ -76,13 +80,18 @@ public:
 private:
     TypedSink typed_sink(const Settings& settings);
     void dispatch(XEvent& event);
+    // Enter and Leave of the main and the help window alike, before the help window's own
+    // handling: they say whether the pointer is on one of the calculator's windows.
+    void on_crossing(const XEvent& event);
     void on_help_event(const XEvent& event);
 
     Display* display_;
     double scale_;
     Atoms atoms_;
     Fonts fonts_;
-    Palette palette_;
+    Palette palette_;  // the help window's, on the screen's visual
+    Surface surface_;
+    Palette face_palette_;
     MainWindow main_;
     FacePainter painter_;
     std::optional<RawKeys> keys_;       // only while typing is on
@@ -90,8 +99,10 @@ private:
     std::unique_ptr<HelpWindow> help_;  // only while it is shown
     All_vitrino calculator_;
 
-    bool holding_ = false;    // the left button went down on the window and holds the pointer
-    bool maximised_ = false;  // as the window manager's state properties last said
+    bool xwayland_;
+    Window pointer_in_ = None;  // the window of ours the pointer last entered and has not left
+    bool holding_ = false;      // the left button went down on the window and holds the pointer
+    bool maximised_ = false;    // as the window manager's state properties last said
     bool iconic_ = false;
     bool ending_ = false;
 };

@@ -79,11 +79,13 @@ inline void destroy_window(Display* d, Window w) { XDestroyWindow(d, w); }
 inline void free_pixmap(Display* d, Pixmap p) { XFreePixmap(d, p); }
 inline void free_gc(Display* d, GC gc) { XFreeGC(d, gc); }
 inline void close_font(Display* d, XftFont* f) { XftFontClose(d, f); }
+inline void free_colormap(Display* d, Colormap c) { XFreeColormap(d, c); }
 
 using OwnedWindow = XOwned<Window, destroy_window>;
 using OwnedPixmap = XOwned<Pixmap, free_pixmap>;
 using OwnedGc = XOwned<GC, free_gc>;
 using OwnedFont = XOwned<XftFont*, close_font>;
+using OwnedColormap = XOwned<Colormap, free_colormap>;
 
 // An Xft drawing surface over a drawable; it does not own the drawable.
 struct XftDrawDestroyer {

@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cstring>
 #include <memory>
+#include <string_view>
 
 #include "x11/x_owners.h"
 
@@ -145,6 +146,23 @@ std::optional<double> xft_dpi(Display* display) {
     const auto [stop, error] = std::from_chars(text, end, dpi);
     if (error != std::errc() || stop == text) return std::nullopt;
     return dpi;
+}
+
+bool is_xwayland(Display* display) {
+    int opcode = 0, event_base = 0, error_base = 0;
+    if (XQueryExtension(display, "XWAYLAND", &opcode, &event_base, &error_base)) return true;
+    if (!XRRQueryExtension(display, &event_base, &error_base)) return false;
+    const std::unique_ptr<XRRScreenResources, decltype(&XRRFreeScreenResources)> resources(
+        XRRGetScreenResourcesCurrent(display, DefaultRootWindow(display)), &XRRFreeScreenResources);
+    for (int i = 0; resources && i < resources->noutput; ++i) {
+        const std::unique_ptr<XRROutputInfo, decltype(&XRRFreeOutputInfo)> output(
+            XRRGetOutputInfo(display, resources.get(), resources->outputs[i]), &XRRFreeOutputInfo);
+        if (output &&
+            std::string_view(output->name, static_cast<std::size_t>(output->nameLen)).starts_with("XWAYLAND")) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool has_input_shapes(Display* display) {

@@ -47,6 +47,11 @@ std::optional<long> first_long(Display* display, Window window, Atom property);
 // is no number.
 std::optional<double> xft_dpi(Display* display);
 
+// Whether the server is XWayland: it announces the XWAYLAND extension, or (before it had
+// one) names its RandR outputs XWAYLAND0, XWAYLAND1, ... The environment cannot tell:
+// terminals and scripts pass WAYLAND_DISPLAY on to programs that reach another server.
+bool is_xwayland(Display* display);
+
 // Whether the server has SHAPE 1.1, the first with input shapes.
 bool has_input_shapes(Display* display);
 

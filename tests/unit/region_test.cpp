@@ -85,5 +85,26 @@ TEST(Region, ChangeFormEffectGivesTheWindowTheShapeOfTheFace) {
     EXPECT_EQ(static_cast<long>(pixels.size()), face_pixels);
 }
 
+// With click-through off the pointer reaches every key's whole cell, the see-through inside
+// too, and the title bar and display as before: 15561 + 18 x 49 x 73 + 49 x 153 pixels.
+TEST(Region, WithoutClickThroughThePointerReachesTheWholeKeyCells) {
+    for (const bool click_through : {true, false}) {
+        FakePlatform platform;
+        Settings settings;
+        settings.click_through = click_through;
+        All_vitrino calculator(platform, settings);
+        calculator.changeFormEffect(2);
+        std::set<std::pair<int, int>> pixels;
+        for (const PixelRect& r : platform.input_region) {
+            for (int y = r.top; y < r.bottom; ++y)
+                for (int x = r.left; x < r.right; ++x) pixels.insert({x, y});
+        }
+        EXPECT_EQ(static_cast<long>(pixels.size()), click_through ? face_pixels : 15561 + 18 * 49 * 73 + 49 * 153);
+        // The middle of 7's cell (client 32 to 81, 80 to 153).
+        EXPECT_EQ(pixels.contains({56 + 4, 116 + 30}), !click_through);
+        EXPECT_EQ(platform.region.size(), region_rects(Face{}, platform.frame).size());
+    }
+}
+
 }  // namespace
 }  // namespace vitrino

@@ -513,3 +513,28 @@ TEST(FileNames, WideNamesForWindows) {
 
 }  // namespace
 }  // namespace vitrino
+
+namespace vitrino {
+namespace {
+
+// Under XWayland repeat and click-through default to off; given ones stay as given anywhere.
+TEST(SessionDefaults, XWaylandTurnsOffRepeatAndClickThroughUnlessGiven) {
+    const struct {
+        Args args;
+        bool xwayland, repeat, click_through;
+    } cases[] = {
+        {{}, false, true, true},
+        {{}, true, false, false},
+        {{"--repeat", "on"}, true, true, false},
+        {{"--click-through=on", "--repeat=off"}, true, false, true},
+        {{"--click-through", "off"}, false, true, false},
+    };
+    for (const auto& c : cases) {
+        const Settings s = load(c.args).settings.for_session({.xwayland = c.xwayland});
+        EXPECT_EQ(static_cast<bool>(s.repeat), c.repeat) << testing::PrintToString(c.args) << c.xwayland;
+        EXPECT_EQ(static_cast<bool>(s.click_through), c.click_through) << testing::PrintToString(c.args) << c.xwayland;
+    }
+}
+
+}  // namespace
+}  // namespace vitrino
