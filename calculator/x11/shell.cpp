@@ -4,6 +4,7 @@
 #include "x11/shell.h"
 
 #include <X11/Xlib.h>
+#include <X11/extensions/XInput2.h>
 
 #include <algorithm>
 #include <array>
@@ -92,6 +93,7 @@ void Shell::run() {
     for (;;) {
         sleep_until(schedule.next_due());
         schedule.ticked(TickSchedule::Clock::now());
+        events_came_ = false;
         if (!calculator_.polling_pass()) break;
         const auto changed = calculator_.changed_controls();
         painter_.paint_changes(calculator_.face(), changed);
@@ -99,8 +101,10 @@ void Shell::run() {
         XFlush(display_);
         // Without raw motion nothing would wake the calculator when the pointer comes: it
         // polls on. After a wait the grid starts again, and the tick that sees the pointer
-        // arrive is the first of its dwell.
-        if (wakes_on_motion_ && calculator_.idle()) {
+        // arrive is the first of its dwell. An event that came during the pass may have come
+        // after the keyboard scan (a key pressed as the tick ran) or moved the window under a
+        // still pointer: the next tick must see it before anything waits.
+        if (wakes_on_motion_ && !events_came_ && calculator_.idle()) {
             wait_for_event(display_, idle_poll);
             schedule.restart(TickSchedule::Clock::now());
         }
@@ -205,6 +209,9 @@ void Shell::light_help_close(bool on) {
 void Shell::end_program() { ending_ = true; }
 
 void Shell::dispatch(XEvent& event) {
+    // Raw motion only wakes the loop; whether the pointer moved, the next query tells. (No
+    // other extension's generic events are selected.)
+    if (event.type != GenericEvent || event.xcookie.evtype != XI_RawMotion) events_came_ = true;
     if (keys_ && keys_->take(event)) return;
     if (event.type == EnterNotify || event.type == LeaveNotify) {
         on_crossing(event);

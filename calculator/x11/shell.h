@@ -96,6 +96,7 @@ private:
     FacePainter painter_;
     std::optional<RawKeys> keys_;       // only while typing is on
     bool wakes_on_motion_;              // raw motion selected: the loop may block while idle
+    bool events_came_ = false;          // an event besides raw motion came in the latest pass
     std::unique_ptr<HelpWindow> help_;  // only while it is shown
     All_vitrino calculator_;
 
