@@ -7,20 +7,20 @@ native x11/icon.cpp follows too), one square per pixel of its 32 x 32 grid, so t
 the task list and the window show the same picture. Needs rsvg-convert (librsvg2-bin). Run it
 again after changing the pictogram and commit what it writes.
 """
-import importlib.util
+import importlib
 import os
 import subprocess
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SIZES = [16, 24, 32, 48, 64, 128, 256]
 
 
 def window_icon():
-    path = os.path.join(HERE, "..", "..", "calculator", "win32", "make_icon.py")
-    spec = importlib.util.spec_from_file_location("make_icon", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+    folder = os.path.join(HERE, "..", "..", "calculator", "win32")
+    if folder not in sys.path:
+        sys.path.insert(0, folder)
+    return importlib.import_module("make_icon")
 
 
 def svg_text(icon):

@@ -6,7 +6,7 @@ the Debian package CPack makes has its library dependencies and no lintian error
 
     check_install.py BUILD_DIR
 """
-import importlib.util
+import importlib
 import os
 import re
 import subprocess
@@ -65,10 +65,8 @@ class Installed(unittest.TestCase):
     def test_icons_show_the_window_icons_pictogram(self):
         # The committed icons, made by make_icons.py, against the pictogram the window icon
         # is drawn from: a change to one without the other shows here.
-        path = os.path.join(SOURCE, "packaging", "linux", "make_icons.py")
-        spec = importlib.util.spec_from_file_location("make_icons", path)
-        make_icons = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(make_icons)
+        sys.path.insert(0, os.path.join(SOURCE, "packaging", "linux"))
+        make_icons = importlib.import_module("make_icons")
         pictogram = make_icons.window_icon()
         with open(self.path("share/icons/hicolor/scalable/apps/vitrino.svg")) as f:
             self.assertEqual(f.read(), make_icons.svg_text(pictogram))
