@@ -115,11 +115,15 @@ No X display could be opened, or the X server lacks an extension the calculator 
 An option or a line of the settings file was unknown, lacked its value or had a bad one.
 The message names it and what is allowed; nothing was started.
 .SH BUGS
-The calculator needs an X11 session.
+The calculator is made for an X11 session.
 Wayland does not give its clients the pointer position and the key state of the whole
-desktop: under XWayland the calculator starts, but sees the pointer and the keys only over
-or in other X11 windows.
-On a Wayland desktop, choose the "Xorg" or "X11" session at login.
+desktop: under XWayland the calculator sees the pointer only over X11 windows, and keys only
+while an X11 window has the keyboard focus.
+There it treats a pointer that has left its window as away, and \fB\-\-repeat\fR and
+\fB\-\-click\-through\fR default to off.
+A pointer that leaves the window in one large jump may go unreported by XWayland: the key
+under its last known position has then fired once and fires no more.
+For hovering and typing exactly as on X11, choose the "Xorg" or "X11" session at login.
 )";
 
 }  // namespace
