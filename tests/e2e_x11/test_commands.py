@@ -109,6 +109,8 @@ class CloseTest(CalculatorTest):
     def test_window_manager_close_ends_it_as_x_does_even_with_help_open(self):
         self.open_and_restore_help()
         self.x.xdotool("windowactivate", "--sync", self.calc.window)
+        # Alt+F4 closes whichever window is active: the help window, if it still is.
+        xsession.wait_until(lambda: self.x.active_window() == self.calc.window, what="the calculator to be active")
         self.x.xdotool("key", "alt+F4")
         self.assertEqual(self.calc.process.wait(timeout=5), 0)
         xsession.wait_until(lambda: not self.x.windows_named("^Help instructions$"),
