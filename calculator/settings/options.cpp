@@ -18,13 +18,9 @@ void store_tolerance(Settings& s, double pixels) { s.tolerance_pixels = static_c
 
 constexpr std::string_view on_off[] = {"on", "off"};
 
-template <bool Settings::*field>
+// For a plain flag and for one whose default the session chooses alike.
+template <auto field>
 void store_on_off(Settings& s, std::size_t word) {
-    s.*field = word == 0;
-}
-
-template <SessionToggle Settings::*field>
-void store_session_toggle(Settings& s, std::size_t word) {
     s.*field = word == 0;
 }
 
@@ -61,7 +57,7 @@ constexpr Option option_table[] = {
      .placeholder = "on|off",
      .default_text = "on",
      .meaning = "fire again while resting on a key (XWayland: off)",
-     .reader = WordValue{on_off, store_session_toggle<&Settings::repeat>}},
+     .reader = WordValue{on_off, store_on_off<&Settings::repeat>}},
     {.name = "title-dwell",
      .placeholder = "on|off",
      .default_text = "off",
@@ -100,7 +96,7 @@ constexpr Option option_table[] = {
      .placeholder = "on|off",
      .default_text = "on",
      .meaning = "clicks pass the keys' insides (XWayland: off)",
-     .reader = WordValue{on_off, store_session_toggle<&Settings::click_through>}},
+     .reader = WordValue{on_off, store_on_off<&Settings::click_through>}},
     {.name = "geometry",
      .placeholder = "+X+Y",
      .range = "screen pixels",
