@@ -118,6 +118,10 @@ class CloseTest(CalculatorTest):
 
     def open_and_restore_help(self):
         self.calc.click(*QUESTION)
-        xsession.wait_until(lambda: self.x.windows_named("^Help instructions$"), what="the help window")
+        help_window = xsession.wait_until(lambda: self.x.windows_named("^Help instructions$"),
+                                          what="the help window")[0]
+        # The window manager focuses the help window as it maps it, which may come after the
+        # window exists: activating the calculator before that would lose to it.
+        xsession.wait_until(lambda: self.x.active_window() == help_window, what="the help window to be active")
         self.x.xdotool("windowactivate", self.calc.window)
         xsession.wait_until(lambda: self.calc.wm_state() == "Normal", what="the calculator to come back")
