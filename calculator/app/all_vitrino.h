@@ -3,7 +3,7 @@
 // through Platform; each back end owns one object of it for the program's whole life.
 //
 // Where to start reading: a back end calls load() once, then one polling_pass() at each tick
-// that its TickSchedule (app/tick_schedule.h) makes due; the pass's tick mousemotion()
+// that its TickSchedule (base/tick_schedule.h) makes due; the pass's tick mousemotion()
 // (hover/tick.cpp) is where everything else hangs off. Between passes, while idle() holds,
 // the back end may wait for the pointer or a key instead of ticking.
 #pragma once
@@ -15,8 +15,8 @@
 
 #include "face/face.h"
 #include "face/face_changes.h"
-#include "app/platform.h"
-#include "app/tick_schedule.h"
+#include "base/platform.h"
+#include "base/tick_schedule.h"
 #include "app/title_dwell.h"
 #include "hover/rest.h"
 #include "keyboard/typed_press.h"

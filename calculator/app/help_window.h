@@ -7,7 +7,7 @@
 #include <array>
 #include <string_view>
 
-#include "app/geometry.h"
+#include "base/geometry.h"
 #include "app/help_text.h"
 #include "face/look.h"
 

@@ -6,7 +6,7 @@
 // the calculator is minimised.
 #pragma once
 
-#include "app/geometry.h"
+#include "base/geometry.h"
 #include "hover/rest.h"
 
 namespace vitrino {

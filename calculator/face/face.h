@@ -13,7 +13,7 @@
 
 #include "face/keys.h"
 #include "face/look.h"
-#include "app/geometry.h"
+#include "base/geometry.h"
 
 namespace vitrino {
 

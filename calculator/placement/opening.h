@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/geometry.h"
+#include "base/geometry.h"
 #include "placement/geometry_option.h"
 
 namespace vitrino {

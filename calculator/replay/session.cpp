@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/help_window.h"
-#include "app/utf8.h"
+#include "base/utf8.h"
 #include "keyboard/keymap.h"
 #include "replay/us_layout.h"
 #include "numbers/number_text.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/tick_schedule.h"
+#include "base/tick_schedule.h"
 #include "face/face.h"
 #include "replay/session.h"
 
