@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/all_vitrino.h"
-#include "app/help_window.h"
+#include "face/help_window.h"
 #include "numbers/number_text.h"
 
 namespace vitrino {

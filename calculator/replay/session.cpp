@@ -7,7 +7,7 @@
 #include <set>
 #include <vector>
 
-#include "app/help_window.h"
+#include "face/help_window.h"
 #include "base/utf8.h"
 #include "keyboard/keymap.h"
 #include "replay/us_layout.h"

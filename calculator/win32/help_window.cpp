@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/help_window.h"
+#include "face/help_window.h"
 #include "winapi/gdi.h"
 #include "winapi/text.h"
 

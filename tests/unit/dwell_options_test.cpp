@@ -7,7 +7,7 @@
 #include <map>
 #include <set>
 
-#include "app/help_window.h"
+#include "face/help_window.h"
 #include "hover/rest.h"
 #include "replay/session.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/all_vitrino.h"
-#include "app/help_window.h"
+#include "face/help_window.h"
 #include "replay/session.h"
 #include "shaping/region.h"
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "base/geometry.h"
-#include "app/help_text.h"
+#include "face/help_text.h"
 #include "face/look.h"
 
 namespace vitrino {
