@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/geometry.h"
-#include "placement/geometry_option.h"
+#include "settings/geometry_option.h"
 
 namespace vitrino {
 

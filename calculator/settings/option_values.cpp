@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "placement/geometry_option.h"
+#include "settings/geometry_option.h"
 
 namespace vitrino {
 namespace {
