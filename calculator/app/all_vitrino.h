@@ -4,7 +4,7 @@
 //
 // Where to start reading: a back end calls load() once, then one polling_pass() at each tick
 // that its TickSchedule (base/tick_schedule.h) makes due; the pass's tick mousemotion()
-// (hover/tick.cpp) is where everything else hangs off. Between passes, while idle() holds,
+// (app/tick.cpp) is where everything else hangs off. Between passes, while idle() holds,
 // the back end may wait for the pointer or a key instead of ticking.
 #pragma once
 
@@ -17,7 +17,7 @@
 #include "face/face_changes.h"
 #include "base/platform.h"
 #include "base/tick_schedule.h"
-#include "app/title_dwell.h"
+#include "title_bar/title_dwell.h"
 #include "hover/rest.h"
 #include "keyboard/typed_press.h"
 #include "keyboard/typed_queue.h"

@@ -1,5 +1,5 @@
 // The title dwell: its counting, where its items lie, and the commands they fire.
-#include "app/title_dwell.h"
+#include "title_bar/title_dwell.h"
 
 #include <cmath>
 
