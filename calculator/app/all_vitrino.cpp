@@ -17,9 +17,7 @@ void All_vitrino::load() {
 void All_vitrino::set_initial_state() {
     buttonpush = std::int16_t{-1};
     timebutton = std::int16_t{0};
-    buffer = std::int16_t{0};
-    decimalset = std::int16_t{0};
-    lastwasequal = std::int16_t{0};
+    arithmetic_.set_initial_state();
 }
 
 void All_vitrino::keep_on_top() {

@@ -13,6 +13,7 @@
 #include <string>
 #include <utility>
 
+#include "arithmetic/arithmetic.h"
 #include "face/face.h"
 #include "face/face_changes.h"
 #include "base/platform.h"
@@ -42,6 +43,9 @@ struct WindowPlace {
 };
 
 class All_vitrino {
+    // The parts, ahead of the state record that shows their fields.
+    Arithmetic arithmetic_;
+
 public:
     // The settings widen how it is operated; the defaults are the classic behaviour.
     explicit All_vitrino(Platform& platform, Settings settings = {}, WindowPlace place = {})
@@ -49,15 +53,16 @@ public:
     All_vitrino(const All_vitrino&) = delete;
     All_vitrino& operator=(const All_vitrino&) = delete;
 
-    // The public state record, in its classic order.
-    Value buttonpush;    // key to act on in this tick, -1 for none
-    Value buffer;        // first operand
-    Value button_test;   // hit flag of the latest hit test
-    Value typemath;      // pending operation: "add", "subtract", "multiply", "divide" or ""
-    Value lastwasequal;  // 1 after equals: the next digit starts a new number
-    Value decimalset;    // working flag of the decimal point key
-    Value timebutton;    // dwell counter, in ticks
-    Value mouse_stillx;  // drag anchor inside the title bar, in pixels
+    // The public state record, in its classic order. The fields that a part owns are read
+    // here and changed only through that part.
+    Value buttonpush;                                        // key to act on in this tick, -1 for none
+    const Value& buffer = arithmetic_.buffer();              // first operand
+    Value button_test;                                       // hit flag of the latest hit test
+    const Value& typemath = arithmetic_.typemath();          // pending operation, or ""
+    const Value& lastwasequal = arithmetic_.lastwasequal();  // 1 after equals: the next digit starts anew
+    const Value& decimalset = arithmetic_.decimalset();      // working flag of the decimal point key
+    Value timebutton;                                        // dwell counter, in ticks
+    Value mouse_stillx;                                      // drag anchor inside the title bar, in pixels
     Value mouse_stilly;
     Value memmousex;  // pointer position at the previous tick
     Value memmousey;
@@ -147,10 +152,8 @@ private:
     void take_typed_key();
     void check_key(KeyCode code);
     void publish_pointer_offsets(ScreenPoint pointer);
+    // The action of the key that fires in this tick.
     void run_action();
-    void operator_key(const char* operation, bool clears_lastwasequal);
-    void equals();
-    void enter_digit_or_reset();
     // Title dwell: which of its items lies under the pointer, and one tick of its count.
     DwellItem dwell_item_at(ScreenPoint pointer);
     void title_dwell_tick(ScreenPoint pointer);

@@ -81,7 +81,7 @@ void All_vitrino::mousemotion() {
     }
     if (!settings_.repeat && !typed && hovered == spent_key_) timebutton = std::int16_t{0};
     const bool firing = dwell_complete();
-    run_action();
+    if (firing) run_action();
     if (!settings_.repeat && firing && !typed) spent_key_ = hovered;
     if (settings_.progress && hovered != no_key) {
         face_.show_progress(hovered, static_cast<int>(timebutton.number_or_zero()), settings_.dwell_ticks);
@@ -90,6 +90,14 @@ void All_vitrino::mousemotion() {
 
     // A window opened under the pointer sleeps for its title items too.
     if (settings_.title_dwell && awake) title_dwell_tick(pointer);
+}
+
+void All_vitrino::run_action() {
+    std::string display = face_.display();
+    arithmetic_.fire(static_cast<KeyCode>(buttonpush.number_or_zero()), display);
+    face_.set_display(std::move(display));
+    // Every key starts the dwell over once it has fired.
+    timebutton = std::int16_t{0};
 }
 
 }  // namespace vitrino
