@@ -16,7 +16,7 @@ void All_vitrino::load() {
 
 void All_vitrino::set_initial_state() {
     buttonpush = std::int16_t{-1};
-    timebutton = std::int16_t{0};
+    dwell_.restart();
     arithmetic_.set_initial_state();
 }
 
@@ -44,8 +44,7 @@ bool All_vitrino::idle() const {
     // a pointer moving elsewhere is polled rather than followed motion event by motion event.
     const bool pointer_rests_on_nothing = !seen_.pointer_moved && !seen_.on_key;
     // Nothing counts or stays lit: a key's dwell, a title item's, the help window's "close".
-    const bool no_dwell =
-        timebutton.number_or_zero() == 0 && title_dwell_.counting() == DwellItem::none && !help_close_lit_;
+    const bool no_dwell = !dwell_.counting() && title_dwell_.counting() == DwellItem::none && !help_close_lit_;
     // A key found in the latest scan may have another just pressed behind it.
     const bool no_key_waiting = !seen_.key_read && typed_keys_.size() == 0;
     // A click or drag under way, or a move still to be remembered once it has come to rest.

@@ -16,6 +16,8 @@
 #include "arithmetic/arithmetic.h"
 #include "face/face.h"
 #include "face/face_changes.h"
+#include "hover/dwell.h"
+#include "hover/key_hover.h"
 #include "base/platform.h"
 #include "base/tick_schedule.h"
 #include "title_bar/title_dwell.h"
@@ -43,7 +45,14 @@ struct WindowPlace {
 };
 
 class All_vitrino {
-    // The parts, ahead of the state record that shows their fields.
+    // What it is made of, ahead of the state record that shows the parts' fields.
+    Platform& platform_;
+    const Settings settings_;
+    const WindowPlace place_;
+    Face face_{settings_.scale.factor, settings_.outline};
+    FaceChanges changes_{face_};
+    KeyHover hover_;
+    Dwell dwell_{{settings_.dwell_ticks, settings_.tolerance_pixels, settings_.repeat, settings_.progress}};
     Arithmetic arithmetic_;
 
 public:
@@ -57,15 +66,15 @@ public:
     // here and changed only through that part.
     Value buttonpush;                                        // key to act on in this tick, -1 for none
     const Value& buffer = arithmetic_.buffer();              // first operand
-    Value button_test;                                       // hit flag of the latest hit test
+    const Value& button_test = hover_.button_test();         // hit flag of the latest hit test
     const Value& typemath = arithmetic_.typemath();          // pending operation, or ""
     const Value& lastwasequal = arithmetic_.lastwasequal();  // 1 after equals: the next digit starts anew
     const Value& decimalset = arithmetic_.decimalset();      // working flag of the decimal point key
-    Value timebutton;                                        // dwell counter, in ticks
+    const Value& timebutton = dwell_.timebutton();           // dwell counter, in ticks
     Value mouse_stillx;                                      // drag anchor inside the title bar, in pixels
     Value mouse_stilly;
-    Value memmousex;  // pointer position at the previous tick
-    Value memmousey;
+    const Value& memmousex = dwell_.memmousex();  // pointer position at the previous tick
+    const Value& memmousey = dwell_.memmousey();
     Value on_top_enabled;  // true while the window stays above all others
 
     std::int16_t inEffect = 0;  // region mode; 2 is the only one: every visible control
@@ -146,12 +155,8 @@ public:
 
 private:
     void keep_on_top();
-    // The dwell threshold: a key fires in the tick in which its counter reaches the dwell's
-    // length, 16 ticks unless the settings give another (classically: above 15).
-    bool dwell_complete() const { return timebutton.number_or_zero() > settings_.dwell_ticks - 1; }
     void take_typed_key();
-    void check_key(KeyCode code);
-    void publish_pointer_offsets(ScreenPoint pointer);
+    void check_key(KeyCode code) { hover_.check_key(face_, code); }
     // The action of the key that fires in this tick.
     void run_action();
     // Title dwell: which of its items lies under the pointer, and one tick of its count.
@@ -163,17 +168,10 @@ private:
     bool keys_awake(ScreenPoint pointer);
     void remember_position();
 
-    Platform& platform_;
-    const Settings settings_;
-    const WindowPlace place_;
     std::optional<Rest> opening_rest_;       // the rest of the pointer the window opened under, until it moves
     std::optional<ScreenPoint> place_seen_;  // the window's corner at the previous pass
     std::optional<ScreenPoint> place_kept_;  // the corner last written to the position file
-    Face face_{settings_.scale.factor, settings_.outline};
-    FaceChanges changes_{face_};
-    std::optional<std::size_t> pressed_;         // the control under the left button when it went down
-    Rest key_rest_{settings_.tolerance_pixels};  // the pointer's rest on a key, with a tolerance
-    KeyCode spent_key_ = no_key;  // with repeat off: the key that fired, while it stays under the pointer
+    std::optional<std::size_t> pressed_;     // the control under the left button when it went down
     TitleDwell title_dwell_{settings_.dwell_ticks, settings_.tolerance_pixels};
     bool help_close_lit_ = false;  // as the platform was last told
     Value keyscan;                 // where the keyboard poll's scan stands

@@ -1,6 +1,6 @@
-// The hover tick. A key fires when the pointer has rested on it for the dwell, 16 ticks unless
-// the settings give another length, the arrival tick counting as the first; a typed key
-// presets the counter so that it fires at once.
+// The hover tick, its steps in their classic order: the pointer and its offsets, the motion
+// test, the keys back to black, the hit tests, the keyboard, the dwell's count and the firing
+// key's action; then the title dwell. Each step is a part's; the tick only orders them.
 #include "app/all_vitrino.h"
 
 namespace vitrino {
@@ -39,14 +39,10 @@ const HitTest hit_tests[key_count] = {
 void All_vitrino::mousemotion() {
     const ScreenPoint pointer = platform_.cursor_position();
     buttonpush = std::int16_t{-1};
-    publish_pointer_offsets(pointer);
-    // Without a tolerance, any movement, even of one pixel inside the same key, restarts the
-    // dwell.
-    const bool moved = pointer.x != memmousex.number_or_zero() || pointer.y != memmousey.number_or_zero();
-    if (settings_.tolerance_pixels == 0 && moved) timebutton = std::int16_t{0};
+    hover_.publish_offsets(face_, platform_.window_frame(), pointer);
+    const bool moved = dwell_.motion_test(pointer);
     all_labels_black();
-    memmousex = pointer.x;
-    memmousey = pointer.y;
+    dwell_.remember_pointer(pointer);
     seen_.pointer_moved = moved;
 
     // No key of a minimised window lies under the pointer. Windows parks a minimised window
@@ -61,31 +57,14 @@ void All_vitrino::mousemotion() {
     }
     const auto hovered = static_cast<KeyCode>(buttonpush.number_or_zero());
     seen_.on_key = hovered != no_key;
-    // With a tolerance, the dwell restarts once the pointer has gone further than that from
-    // where it came to rest, or onto another key, however short the way.
-    if (settings_.tolerance_pixels > 0 && !key_rest_.goes_on(pointer, hovered)) timebutton = std::int16_t{0};
-
-    // With repeat off, a key that fired under the pointer is spent until the pointer leaves it.
-    if (hovered != spent_key_) spent_key_ = no_key;
+    dwell_.rest_on(pointer, hovered);
 
     keytest();
     // The keyboard poll ends with a yield, in which "X" may have ended the program.
     if (ending_) return;
-    // Between ticks the counter stays below the threshold: only a typed key's preset is past it.
-    const bool typed = dwell_complete();
 
-    if (buttonpush.number_or_zero() > -1) {
-        timebutton = static_cast<std::int16_t>(timebutton.number_or_zero() + 1);
-    } else {
-        timebutton = std::int16_t{0};
-    }
-    if (!settings_.repeat && !typed && hovered == spent_key_) timebutton = std::int16_t{0};
-    const bool firing = dwell_complete();
-    if (firing) run_action();
-    if (!settings_.repeat && firing && !typed) spent_key_ = hovered;
-    if (settings_.progress && hovered != no_key) {
-        face_.show_progress(hovered, static_cast<int>(timebutton.number_or_zero()), settings_.dwell_ticks);
-    }
+    if (dwell_.count(buttonpush.number_or_zero() > -1, hovered)) run_action();
+    dwell_.show_progress(face_, hovered);
     buttonpush = std::int16_t{-1};
 
     // A window opened under the pointer sleeps for its title items too.
@@ -97,7 +76,32 @@ void All_vitrino::run_action() {
     arithmetic_.fire(static_cast<KeyCode>(buttonpush.number_or_zero()), display);
     face_.set_display(std::move(display));
     // Every key starts the dwell over once it has fired.
-    timebutton = std::int16_t{0};
+    dwell_.restart();
 }
+
+void All_vitrino::all_labels_black() {
+    KeyHover::all_labels_black(face_);
+    dwell_.clear_progress(face_);
+}
+
+void All_vitrino::check_button0() { check_key(0); }
+void All_vitrino::check_button1() { check_key(1); }
+void All_vitrino::check_button2() { check_key(2); }
+void All_vitrino::check_button3() { check_key(3); }
+void All_vitrino::check_button4() { check_key(4); }
+void All_vitrino::check_button5() { check_key(5); }
+void All_vitrino::check_button6() { check_key(6); }
+void All_vitrino::check_button7() { check_key(7); }
+void All_vitrino::check_button8() { check_key(8); }
+void All_vitrino::check_button9() { check_key(9); }
+void All_vitrino::check_buttonadd() { check_key(key_add); }
+void All_vitrino::check_buttonsubtract() { check_key(key_subtract); }
+void All_vitrino::check_buttondivide() { check_key(key_divide); }
+void All_vitrino::check_buttonmultiply() { check_key(key_multiply); }
+void All_vitrino::check_button_back() { check_key(key_backspace); }
+void All_vitrino::check_buttonequal() { check_key(key_equals); }
+void All_vitrino::check_buttonclear() { check_key(key_clear); }
+void All_vitrino::check_button_decimal() { check_key(key_decimal); }
+void All_vitrino::percent() { check_key(key_percent); }
 
 }  // namespace vitrino

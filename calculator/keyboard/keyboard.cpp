@@ -73,7 +73,7 @@ void All_vitrino::keytest() {
     if (seen_.key_read) {
         if (const auto code = key_for_text(text)) {
             buttonpush = *code;
-            timebutton = static_cast<std::int16_t>(settings_.dwell_ticks);
+            dwell_.preset_to_fire();
         }
     }
     ending_ = !platform_.yield();

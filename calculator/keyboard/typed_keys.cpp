@@ -13,7 +13,7 @@ void All_vitrino::key_typed(const TypedPress& press) {
 void All_vitrino::take_typed_key() {
     if (const auto code = typed_keys_.take()) {
         buttonpush = *code;
-        timebutton = static_cast<std::int16_t>(settings_.dwell_ticks);
+        dwell_.preset_to_fire();
     }
 }
 

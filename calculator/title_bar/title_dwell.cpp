@@ -5,7 +5,6 @@
 
 #include "app/all_vitrino.h"
 #include "face/help_window.h"
-#include "numbers/number_text.h"
 
 namespace vitrino {
 namespace {
@@ -52,11 +51,10 @@ DwellItem All_vitrino::dwell_item_at(ScreenPoint pointer) {
     // The calculator lies above the help window: its items come first.
     if (platform_.window_state() != WindowState::minimised) {
         // The offsets the hit tests read, back to the point of the client area they came from.
-        const auto h = text_to_number(face_.labely());
-        const auto v = text_to_number(face_.labelx());
-        if (h && v && std::fabs(*h) < client_limit && std::fabs(*v) < client_limit) {
-            const ClientPoint at{client_pixel(*h, pointer_origin.x, face_.scale()),
-                                 client_pixel(*v, pointer_origin.y, face_.scale())};
+        const auto& offsets = hover_.offsets();
+        if (offsets && std::fabs(offsets->h) < client_limit && std::fabs(offsets->v) < client_limit) {
+            const ClientPoint at{client_pixel(offsets->h, pointer_origin.x, face_.scale()),
+                                 client_pixel(offsets->v, pointer_origin.y, face_.scale())};
             if (const auto index = face_.control_at(at)) {
                 switch (face_.control(*index).role) {
                     case ControlRole::help: return DwellItem::help;

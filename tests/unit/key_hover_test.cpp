@@ -1,17 +1,33 @@
-// Which key the pointer offsets land on, and what lights up.
+// Which key the pointer offsets land on, what lights up, and the offsets' way through the
+// hidden labels' text.
 #include <gtest/gtest.h>
 
-#include "replay/session.h"
+#include "hover/key_hover.h"
+#include "numbers/number_text.h"
+#include "replay/fake_platform.h"
 
 namespace vitrino {
 namespace {
+
+// The tick's hit tests, all nineteen after the keys went black: the key they lit, if any.
+KeyCode run_hit_tests(KeyHover& hover, Face& face) {
+    KeyHover::all_labels_black(face);
+    for (KeyCode code = 0; code < key_count; ++code) hover.check_key(face, code);
+    return face.lit_key();
+}
+
+// Offsets as the labels carry them.
+void write_offsets(Face& face, double h, double v) {
+    face.set_labely(number_to_text(h));
+    face.set_labelx(number_to_text(v));
+}
 
 struct HitCase {
     double h, v;
     KeyCode key;
 };
 
-TEST(HitTest, FindsTheKeyUnderThePointerWithStrictBounds) {
+TEST(KeyHover, FindsTheKeyUnderTheOffsetsWithStrictBounds) {
     const HitCase cases[] = {
         {49, 100, 7},
         {50, 100, no_key},
@@ -51,12 +67,12 @@ TEST(HitTest, FindsTheKeyUnderThePointerWithStrictBounds) {
         {70000, 70000, no_key},
     };
     for (const HitCase& c : cases) {
-        ReplaySession session;
-        session.move_to(c.h, c.v);
-        session.tick();
-        EXPECT_EQ(session.lit(), c.key) << "h=" << c.h << " v=" << c.v;
+        Face face;
+        KeyHover hover;
+        write_offsets(face, c.h, c.v);
+        hover.read_offsets(face);
+        EXPECT_EQ(run_hit_tests(hover, face), c.key) << "h=" << c.h << " v=" << c.v;
         // Only the lit key's labels are green.
-        const Face& face = session.calculator().face();
         for (KeyCode code = 0; code < key_count; ++code) {
             for (std::size_t i : face.key_labels(code)) {
                 ASSERT_EQ(face.control(i).back, code == c.key ? highlight_green : black) << face.control(i).name;
@@ -65,18 +81,30 @@ TEST(HitTest, FindsTheKeyUnderThePointerWithStrictBounds) {
     }
 }
 
-TEST(HitTest, PublishesTheOffsetsAsText) {
-    ReplaySession session;
-    session.move_to(12.4, -34.6);
-    session.tick();
-    EXPECT_EQ(session.calculator().face().labely(), "12.4");
-    EXPECT_EQ(session.calculator().face().labelx(), "-34.6");
+// A window whose corner is not on a whole pixel gives fractional offsets; they go into the
+// labels as text and come back as the same numbers.
+TEST(KeyHover, PublishesTheOffsetsAsTextAndReadsThemBack) {
+    Face face;
+    KeyHover hover;
+    WindowFrame frame = FakePlatform::classic_frame;
+    frame.left_twips = frame.top_twips = -6;  // 0.4 px left of and above the screen's corner
+    hover.publish_offsets(face, frame, {35 + 12, 45 - 35});
+    EXPECT_EQ(face.labely(), "12.4");
+    EXPECT_EQ(face.labelx(), "-34.6");
+    ASSERT_TRUE(hover.offsets());
+    EXPECT_EQ(hover.offsets()->h, 12.4);
+    EXPECT_EQ(hover.offsets()->v, -34.6);
+
+    face.set_labelx("1E-");  // no number: nothing under the pointer, whatever the other label says
+    hover.read_offsets(face);
+    EXPECT_FALSE(hover.offsets());
+    EXPECT_EQ(run_hit_tests(hover, face), no_key);
 }
 
 // The offsets start from the client area where the frame puts it, so the hover rectangles lie
 // on the drawn keys whatever the frame: just inside the top outline of 7 (client y 81) hits
 // it, the gap below it (client y 155) does not.
-TEST(HitTest, MeasuresFromTheClientAreaThatTheFramePlaces) {
+TEST(KeyHover, MeasuresFromTheClientAreaThatTheFramePlaces) {
     const struct {
         const char* what;
         WindowFrame frame;
@@ -91,36 +119,26 @@ TEST(HitTest, MeasuresFromTheClientAreaThatTheFramePlaces) {
         KeyCode key;
     } points[] = {{40, 81, 7}, {40, 80, no_key}, {40, 151, 7}, {40, 155, no_key}, {300, 390, key_backspace}};
     for (const auto& f : frames) {
-        ReplaySession session;
-        session.platform().frame = f.frame;
+        Face face;
+        KeyHover hover;
         for (const auto& p : points) {
-            session.platform().pointer = {f.client.x + p.x, f.client.y + p.y};
-            session.tick();
-            EXPECT_EQ(session.lit(), p.key) << f.what << ": client " << p.x << ", " << p.y;
+            hover.publish_offsets(face, f.frame, {f.client.x + p.x, f.client.y + p.y});
+            EXPECT_EQ(run_hit_tests(hover, face), p.key) << f.what << ": client " << p.x << ", " << p.y;
         }
     }
 }
 
-TEST(HitTest, FollowsAWindowMovedUnderAStillPointer) {
-    ReplaySession session;
-    session.move_to(25, 100);
-    session.tick();
-    ASSERT_EQ(session.lit(), 7);
-    // The window moves 56 px left under the pointer: the pointer is now over 8.
-    session.platform().frame.left_twips -= 56 * 15;
-    session.tick();
-    EXPECT_EQ(session.lit(), 8);
-    EXPECT_EQ(session.calculator().timebutton.number(), 2.0) << "the pointer itself did not move";
-}
-
-TEST(HitTest, TheHighlightGoesOffWhenThePointerLeaves) {
-    ReplaySession session;
-    session.run_command("hover 18 3");
-    EXPECT_EQ(session.lit(), key_percent);
-    EXPECT_EQ(session.calculator().button_test.number(), 1.0) << "percent is the last hit test";
-    session.run_command("point 54 100 1");
-    EXPECT_EQ(session.lit(), no_key);
-    EXPECT_EQ(session.calculator().button_test.number(), 0.0);
+TEST(KeyHover, TheHitFlagIsTheLastTestsAndTheHighlightGoesOffWhenThePointerLeaves) {
+    Face face;
+    KeyHover hover;
+    write_offsets(face, 250, 180);
+    hover.read_offsets(face);
+    EXPECT_EQ(run_hit_tests(hover, face), key_percent);
+    EXPECT_EQ(hover.button_test().number(), 1.0) << "percent is the last hit test";
+    write_offsets(face, 54, 100);
+    hover.read_offsets(face);
+    EXPECT_EQ(run_hit_tests(hover, face), no_key);
+    EXPECT_EQ(hover.button_test().number(), 0.0);
 }
 
 }  // namespace

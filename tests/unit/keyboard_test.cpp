@@ -15,7 +15,6 @@ protected:
     // One poll; the key it chose, or no_key when it left buttonpush alone.
     KeyCode poll() {
         calc.buttonpush = std::int16_t{-1};
-        calc.timebutton = std::int16_t{0};
         calc.keytest();
         const auto code = static_cast<KeyCode>(calc.buttonpush.number_or_zero());
         if (code != no_key) {
