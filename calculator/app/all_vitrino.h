@@ -22,8 +22,7 @@
 #include "base/tick_schedule.h"
 #include "title_bar/title_dwell.h"
 #include "hover/rest.h"
-#include "keyboard/typed_press.h"
-#include "keyboard/typed_queue.h"
+#include "keyboard/keyboard.h"
 #include "numbers/value.h"
 #include "settings/settings.h"
 
@@ -53,6 +52,7 @@ class All_vitrino {
     FaceChanges changes_{face_};
     KeyHover hover_;
     Dwell dwell_{{settings_.dwell_ticks, settings_.tolerance_pixels, settings_.repeat, settings_.progress}};
+    Keyboard keyboard_{settings_.typing, settings_.keys};
     Arithmetic arithmetic_;
 
 public:
@@ -155,7 +155,6 @@ public:
 
 private:
     void keep_on_top();
-    void take_typed_key();
     void check_key(KeyCode code) { hover_.check_key(face_, code); }
     // The action of the key that fires in this tick.
     void run_action();
@@ -174,14 +173,10 @@ private:
     std::optional<std::size_t> pressed_;     // the control under the left button when it went down
     TitleDwell title_dwell_{settings_.dwell_ticks, settings_.tolerance_pixels};
     bool help_close_lit_ = false;  // as the platform was last told
-    Value keyscan;                 // where the keyboard poll's scan stands
-    Value keystate;                // the key state it read last
-    TypedQueue typed_keys_;        // typed mode's keys waiting for their tick
     // What the latest tick saw, for idle(); a calculator that has not ticked is not idle.
     struct TickSeen {
         bool pointer_moved = true;
-        bool on_key = true;    // the pointer lay on a key's hover rectangle
-        bool key_read = true;  // the keyboard step found a key, and another may wait behind it
+        bool on_key = true;  // the pointer lay on a key's hover rectangle
     } seen_;
     bool ending_ = false;
 };

@@ -71,6 +71,17 @@ void All_vitrino::mousemotion() {
     if (settings_.title_dwell && awake) title_dwell_tick(pointer);
 }
 
+void All_vitrino::keytest() {
+    // A typed key replaces the hovered one and fires in this tick.
+    if (const auto key = keyboard_.read(platform_)) {
+        buttonpush = *key;
+        dwell_.preset_to_fire();
+    }
+    ending_ = !platform_.yield();
+}
+
+void All_vitrino::key_typed(const TypedPress& press) { keyboard_.key_typed(press); }
+
 void All_vitrino::run_action() {
     std::string display = face_.display();
     arithmetic_.fire(static_cast<KeyCode>(buttonpush.number_or_zero()), display);
