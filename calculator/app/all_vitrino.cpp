@@ -44,11 +44,11 @@ bool All_vitrino::idle() const {
     // a pointer moving elsewhere is polled rather than followed motion event by motion event.
     const bool pointer_rests_on_nothing = !seen_.pointer_moved && !seen_.on_key;
     // Nothing counts or stays lit: a key's dwell, a title item's, the help window's "close".
-    const bool no_dwell = !dwell_.counting() && title_dwell_.counting() == DwellItem::none && !help_close_lit_;
+    const bool no_dwell = !dwell_.counting() && !title_bar_.dwell_shown();
     // A key found in the latest scan may have another just pressed behind it.
     const bool no_key_waiting = keyboard_.quiet();
     // A click or drag under way, or a move still to be remembered once it has come to rest.
-    const bool window_settled = !pressed_ && (!place_seen_ || place_seen_ == place_kept_);
+    const bool window_settled = !title_bar_.pressed() && (!place_seen_ || place_seen_ == place_kept_);
     return !ending_ && pointer_rests_on_nothing && no_dwell && no_key_waiting && window_settled;
 }
 

@@ -20,21 +20,13 @@
 #include "hover/key_hover.h"
 #include "base/platform.h"
 #include "base/tick_schedule.h"
-#include "title_bar/title_dwell.h"
 #include "hover/rest.h"
+#include "title_bar/title_bar.h"
 #include "keyboard/keyboard.h"
 #include "numbers/value.h"
 #include "settings/settings.h"
 
 namespace vitrino {
-
-// How far the title-bar drag moves the window, in pixels.
-struct WindowMove {
-    double dx = 0, dy = 0;
-};
-
-// Pointer button bits, the one set that back ends translate their own into.
-enum MouseButtons : int { left_button = 1, right_button = 2, middle_button = 4 };
 
 // How the back end placed the window (placement/opening.h chose it) and where its later
 // places are kept.
@@ -43,7 +35,7 @@ struct WindowPlace {
     std::string position_file = {};     // where each move is remembered; "" for nowhere
 };
 
-class All_vitrino {
+class All_vitrino final : public TitleCommands {
     // What it is made of, ahead of the state record that shows the parts' fields.
     Platform& platform_;
     const Settings settings_;
@@ -54,6 +46,7 @@ class All_vitrino {
     Dwell dwell_{{settings_.dwell_ticks, settings_.tolerance_pixels, settings_.repeat, settings_.progress}};
     Keyboard keyboard_{settings_.typing, settings_.keys};
     Arithmetic arithmetic_;
+    TitleBar title_bar_{platform_, face_, *this, settings_.dwell_ticks, settings_.tolerance_pixels};
 
 public:
     // The settings widen how it is operated; the defaults are the classic behaviour.
@@ -71,8 +64,8 @@ public:
     const Value& lastwasequal = arithmetic_.lastwasequal();  // 1 after equals: the next digit starts anew
     const Value& decimalset = arithmetic_.decimalset();      // working flag of the decimal point key
     const Value& timebutton = dwell_.timebutton();           // dwell counter, in ticks
-    Value mouse_stillx;                                      // drag anchor inside the title bar, in pixels
-    Value mouse_stilly;
+    const Value& mouse_stillx = title_bar_.mouse_stillx();   // drag anchor inside the title bar, in pixels
+    const Value& mouse_stilly = title_bar_.mouse_stilly();
     const Value& memmousex = dwell_.memmousex();  // pointer position at the previous tick
     const Value& memmousey = dwell_.memmousey();
     Value on_top_enabled;  // true while the window stays above all others
@@ -127,25 +120,21 @@ public:
     void key_typed(const TypedPress& press);
 
     // The title bar's commands; the window system's close request runs close_program too.
-    void minimise();
-    void close_program();
-    void show_help();
+    void minimise() override;
+    void close_program() override;
+    void show_help() override;
     // The help window's "close" button: the calculator comes back, the help window goes.
-    void close_help();
+    void close_help() override;
 
     // Pointer events of the main window, at client points, as a back end receives them: the
     // left button going down and up, movement with the buttons held (MouseButtons bits), and
     // the pointer taken away while the button is held. The engine finds the title-bar item
     // under the point, and clicks and drags it: a click is a press and a release on the same
     // item.
-    void left_button_down(ClientPoint at);
-    void pointer_moved(int buttons, ClientPoint at);
-    void left_button_up(ClientPoint at);
-    void pointer_lost();
-
-    // Pointer movement over the title bar: (x, y) relative to the title label, in pixels.
-    // Returns how far to move the window, when it is to move.
-    std::optional<WindowMove> title_drag(int buttons, float x, float y);
+    void left_button_down(ClientPoint at) { title_bar_.left_button_down(at); }
+    void pointer_moved(int buttons, ClientPoint at) { title_bar_.pointer_moved(buttons, at); }
+    void left_button_up(ClientPoint at) { title_bar_.left_button_up(at); }
+    void pointer_lost() { title_bar_.pointer_lost(); }
 
     const Settings& settings() const { return settings_; }
     const Face& face() const { return face_; }
@@ -158,9 +147,6 @@ private:
     void check_key(KeyCode code) { hover_.check_key(face_, code); }
     // The action of the key that fires in this tick.
     void run_action();
-    // Title dwell: which of its items lies under the pointer, and one tick of its count.
-    DwellItem dwell_item_at(ScreenPoint pointer);
-    void title_dwell_tick(ScreenPoint pointer);
     // The window's place: the keys sleep while a pointer it opened under rests; a move that
     // has come to rest is remembered.
     void note_opening_place();
@@ -170,9 +156,6 @@ private:
     std::optional<Rest> opening_rest_;       // the rest of the pointer the window opened under, until it moves
     std::optional<ScreenPoint> place_seen_;  // the window's corner at the previous pass
     std::optional<ScreenPoint> place_kept_;  // the corner last written to the position file
-    std::optional<std::size_t> pressed_;     // the control under the left button when it went down
-    TitleDwell title_dwell_{settings_.dwell_ticks, settings_.tolerance_pixels};
-    bool help_close_lit_ = false;  // as the platform was last told
     // What the latest tick saw, for idle(); a calculator that has not ticked is not idle.
     struct TickSeen {
         bool pointer_moved = true;

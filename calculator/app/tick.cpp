@@ -68,7 +68,7 @@ void All_vitrino::mousemotion() {
     buttonpush = std::int16_t{-1};
 
     // A window opened under the pointer sleeps for its title items too.
-    if (settings_.title_dwell && awake) title_dwell_tick(pointer);
+    if (settings_.title_dwell && awake) title_bar_.dwell_tick(pointer, hover_.offsets());
 }
 
 void All_vitrino::keytest() {

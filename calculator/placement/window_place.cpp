@@ -28,7 +28,7 @@ bool All_vitrino::keys_awake(ScreenPoint pointer) {
 void All_vitrino::remember_position() {
     if (place_.position_file.empty()) return;
     // A window being dragged, minimised or maximised is not where it will stay.
-    if (pressed_ || platform_.window_state() != WindowState::normal) {
+    if (title_bar_.pressed() || platform_.window_state() != WindowState::normal) {
         place_seen_.reset();
         return;
     }

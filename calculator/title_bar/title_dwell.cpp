@@ -1,24 +1,13 @@
-// The title dwell: its counting, where its items lie, and the commands they fire.
+// The title dwell: its counting, where its items lie, and how they show that they count.
 #include "title_bar/title_dwell.h"
 
 #include <cmath>
 
-#include "app/all_vitrino.h"
 #include "face/help_window.h"
+#include "title_bar/title_bar.h"
 
 namespace vitrino {
 namespace {
-
-// The same commands as a click on the item.
-struct DwellCommand {
-    DwellItem item;
-    void (All_vitrino::*command)();
-};
-constexpr DwellCommand dwell_commands[] = {
-    {DwellItem::help, &All_vitrino::show_help},
-    {DwellItem::close, &All_vitrino::close_program},
-    {DwellItem::help_close, &All_vitrino::close_help},
-};
 
 // Offsets far outside any window are no client point at all.
 constexpr double client_limit = 100000;
@@ -31,61 +20,63 @@ int client_pixel(double offset, int origin, double scale) {
     return static_cast<int>(std::floor((offset + origin) * scale + rounding));
 }
 
+// What the rest measures: the same item, or none.
+int rest_target(std::optional<ControlRole> item) { return item ? static_cast<int>(*item) + 1 : 0; }
+
 }  // namespace
 
-DwellItem TitleDwell::tick(ScreenPoint at, DwellItem item) {
-    const bool rests = rest_.goes_on(at, static_cast<int>(item));
+std::optional<ControlRole> TitleDwell::tick(ScreenPoint at, std::optional<ControlRole> item) {
+    const bool rests = rest_.goes_on(at, rest_target(item));
     if (item != item_) {
         item_ = item;
         spent_ = false;
     }
-    if (!rests || item_ == DwellItem::none || spent_) ticks_ = 0;
-    if (item_ == DwellItem::none || spent_) return DwellItem::none;
-    if (++ticks_ < dwell_ticks_) return DwellItem::none;
+    if (!rests || !item_ || spent_) ticks_ = 0;
+    if (!item_ || spent_) return std::nullopt;
+    if (++ticks_ < dwell_ticks_) return std::nullopt;
     ticks_ = 0;
     spent_ = true;
     return item_;
 }
 
-DwellItem All_vitrino::dwell_item_at(ScreenPoint pointer) {
+std::optional<ControlRole> TitleBar::dwell_item_at(ScreenPoint pointer, const std::optional<PointerOffsets>& offsets) {
+    const auto by_dwell = [](ControlRole role) {
+        const TitleItem* item = title_item(role);
+        return item && item->by_dwell;
+    };
     // The calculator lies above the help window: its items come first.
-    if (platform_.window_state() != WindowState::minimised) {
-        // The offsets the hit tests read, back to the point of the client area they came from.
-        const auto& offsets = hover_.offsets();
-        if (offsets && std::fabs(offsets->h) < client_limit && std::fabs(offsets->v) < client_limit) {
-            const ClientPoint at{client_pixel(offsets->h, pointer_origin.x, face_.scale()),
-                                 client_pixel(offsets->v, pointer_origin.y, face_.scale())};
-            if (const auto index = face_.control_at(at)) {
-                switch (face_.control(*index).role) {
-                    case ControlRole::help: return DwellItem::help;
-                    case ControlRole::close: return DwellItem::close;
-                    default: break;
-                }
-            }
+    if (platform_.window_state() != WindowState::minimised && offsets && std::fabs(offsets->h) < client_limit &&
+        std::fabs(offsets->v) < client_limit) {
+        // The offsets, back to the point of the client area they came from.
+        const ClientPoint at{client_pixel(offsets->h, pointer_origin.x, face_.scale()),
+                             client_pixel(offsets->v, pointer_origin.y, face_.scale())};
+        if (const auto index = face_.control_at(at); index && by_dwell(face_.control(*index).role)) {
+            return face_.control(*index).role;
         }
     }
-    if (const auto origin = platform_.help_client_origin()) {
+    if (const auto origin = platform_.help_client_origin(); origin && by_dwell(ControlRole::help_close)) {
         const PixelRect button = help_close_button().pixels(face_.scale());
         const std::int64_t x = std::int64_t{pointer.x} - origin->x, y = std::int64_t{pointer.y} - origin->y;
         if (x >= button.left && x < button.right && y >= button.top && y < button.bottom) {
-            return DwellItem::help_close;
+            return ControlRole::help_close;
         }
     }
-    return DwellItem::none;
+    return std::nullopt;
 }
 
-void All_vitrino::title_dwell_tick(ScreenPoint pointer) {
-    const DwellItem fires = title_dwell_.tick(pointer, dwell_item_at(pointer));
-    const DwellItem lit = title_dwell_.counting();
-    face_.light_title_item(ControlRole::help, lit == DwellItem::help);
-    face_.light_title_item(ControlRole::close, lit == DwellItem::close);
-    if ((lit == DwellItem::help_close) != help_close_lit_) {
+void TitleBar::dwell_tick(ScreenPoint pointer, const std::optional<PointerOffsets>& offsets) {
+    const auto fires = dwell_.tick(pointer, dwell_item_at(pointer, offsets));
+    const auto lit = dwell_.counting();
+    // Lit green while counting: the calculator's items on its face, the help window's button by
+    // that window, told only when it changes.
+    for (const TitleItem& item : title_items) {
+        if (item.by_dwell && item.role != ControlRole::help_close) face_.light_title_item(item.role, lit == item.role);
+    }
+    if ((lit == ControlRole::help_close) != help_close_lit_) {
         help_close_lit_ = !help_close_lit_;
         platform_.light_help_close(help_close_lit_);
     }
-    for (const DwellCommand& dwell : dwell_commands) {
-        if (dwell.item == fires) (this->*dwell.command)();
-    }
+    if (fires) (commands_.*title_item(*fires)->command)();
 }
 
 }  // namespace vitrino

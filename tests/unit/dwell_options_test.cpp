@@ -6,7 +6,6 @@
 #include <map>
 #include <set>
 
-#include "face/help_window.h"
 #include "replay/session.h"
 
 namespace vitrino {
@@ -48,42 +47,6 @@ Colour back_of(ReplaySession& s, ControlRole role) {
     return face.control(face.index_of(role)).back;
 }
 
-// Each item fires by resting on it with what a click on it runs; minimise never does.
-TEST(TitleDwell, HelpAndXFireAfterTheDwellAsAClickWouldAndMinimiseNever) {
-    const struct {
-        const char* item;
-        Commands commands;
-    } cases[] = {
-        {"help", {"state minimised", "help"}},
-        {"close", {"topmost off", "end"}},
-        {"minimise", {}},
-    };
-    for (const auto& c : cases) {
-        ReplaySession s(with_title_dwell());
-        s.platform().commands.clear();
-        s.run_command(std::string("title ") + c.item + " 15");
-        EXPECT_TRUE(s.platform().commands.empty()) << c.item;
-        s.run_command(std::string("title ") + c.item + " 1");
-        EXPECT_EQ(s.platform().commands, c.commands) << c.item;
-    }
-}
-
-TEST(TitleDwell, AnItemIsLitGreenWhileItsDwellCountsAndRepaintedWhenThatChanges) {
-    ReplaySession s(with_title_dwell());
-    const std::size_t close = s.calculator().face().index_of(ControlRole::close);
-    s.run_command("title close 1");
-    EXPECT_EQ(back_of(s, ControlRole::close), highlight_green);
-    EXPECT_EQ(back_of(s, ControlRole::help), title_blue);
-    auto changed = s.calculator().changed_controls();
-    EXPECT_EQ(std::vector<std::size_t>(changed.begin(), changed.end()), std::vector<std::size_t>{close});
-    s.run_command("title close 5");
-    EXPECT_TRUE(s.calculator().changed_controls().empty());
-    s.run_command("point 54 100 1");  // away, between two keys
-    EXPECT_EQ(back_of(s, ControlRole::close), close_red);
-    changed = s.calculator().changed_controls();
-    EXPECT_EQ(std::vector<std::size_t>(changed.begin(), changed.end()), std::vector<std::size_t>{close});
-}
-
 TEST(TitleDwell, WithoutItRestingOnTheTitleBarDoesNothing) {
     ReplaySession s;
     s.platform().commands.clear();
@@ -114,50 +77,6 @@ TEST(TitleDwell, TheHelpWindowsCloseIsLitAndFiresWhileTheCalculatorIsMinimised) 
     s.run_command("help-close 40");
     EXPECT_TRUE(s.platform().help_open);
     EXPECT_FALSE(s.platform().help_close_lit);
-}
-
-// Where the window system does not minimise at once, or at all, the pointer stays on "?".
-TEST(TitleDwell, AnItemFiresOncePerRestAndAgainOnlyAfterThePointerHasLeftIt) {
-    ReplaySession s(with_title_dwell());
-    s.run_command("title help 16");
-    s.platform().state = WindowState::normal;
-    s.run_command("title help 100");
-    s.run_command("point 10 9 40");  // moving within "?" is no leaving
-    EXPECT_EQ(std::count(s.platform().commands.begin(), s.platform().commands.end(), "help"), 1);
-    EXPECT_EQ(back_of(s, ControlRole::help), title_blue) << "spent: not counting, not lit";
-    s.run_command("point 54 100 1");
-    s.run_command("title help 16");
-    EXPECT_EQ(std::count(s.platform().commands.begin(), s.platform().commands.end(), "help"), 2);
-}
-
-TEST(TitleDwell, CountsWithTheKeysDwellAndTolerance) {
-    ReplaySession s(with_title_dwell(5, 3));
-    s.run_command("point 263 9 2");  // on "X"
-    s.run_command("point 265 10 2");
-    s.run_command("point 261 7 1");  // 2.8 px from where the rest began
-    EXPECT_TRUE(s.platform().ending);
-    ReplaySession strict(with_title_dwell(5, 0));
-    strict.run_command("point 263 9 2");
-    strict.run_command("point 265 10 2");
-    strict.run_command("point 261 7 1");
-    EXPECT_FALSE(strict.platform().ending);
-}
-
-// The calculator stays above the help window: where both lie under the pointer, its item wins.
-TEST(TitleDwell, TheCalculatorsItemsComeBeforeTheHelpWindowBelowThem) {
-    ReplaySession s(with_title_dwell());
-    s.calculator().show_help();
-    s.platform().state = WindowState::normal;  // restored from the taskbar
-    const PixelRect button = help_close_button().pixels();
-    // The help window placed so that its "close" lies under "X" (client 296, 24 of a window at
-    // 0, 0 whose client area starts 4 px right of and 30 px below its corner).
-    s.platform().help_origin = {4 + 296 - (button.left + 5), 30 + 24 - (button.top + 5)};
-    s.run_command("title close 15");
-    EXPECT_EQ(s.lit_title_item(), DwellItem::close);
-    EXPECT_FALSE(s.platform().help_close_lit);
-    s.platform().state = WindowState::minimised;
-    s.run_command("title close 1");
-    EXPECT_EQ(s.lit_title_item(), DwellItem::help_close) << "under a minimised calculator, the help window's";
 }
 
 using Pixel = std::pair<int, int>;

@@ -251,7 +251,7 @@ TEST(Scale, TitleDwellFindsItsItemsAndTheHelpWindowsCloseWhereTheyAreDrawn) {
         s.run_command("title help 16");
         EXPECT_TRUE(s.platform().help_open) << scale;
         s.run_command("help-close 15");
-        EXPECT_EQ(s.lit_title_item(), DwellItem::help_close) << scale;
+        EXPECT_EQ(s.lit_title_item(), ControlRole::help_close) << scale;
         s.run_command("help-close 1");
         EXPECT_FALSE(s.platform().help_open) << scale;
         s.run_command("title close 16");
