@@ -11,7 +11,8 @@ void All_vitrino::load() {
     inEffect = 2;
     changeFormEffect(inEffect);
     keep_on_top();
-    note_opening_place();
+    if (place_.opened_under_pointer) keys_asleep_.appeared_under(platform_.cursor_position());
+    position_.opened(platform_);
 }
 
 void All_vitrino::set_initial_state() {
@@ -35,7 +36,7 @@ bool All_vitrino::polling_pass() {
     }
     mousemotion();
     if (ending_) return false;
-    remember_position();
+    position_.after_pass(platform_, title_bar_.pressed());
     return true;
 }
 
@@ -48,7 +49,7 @@ bool All_vitrino::idle() const {
     // A key found in the latest scan may have another just pressed behind it.
     const bool no_key_waiting = keyboard_.quiet();
     // A click or drag under way, or a move still to be remembered once it has come to rest.
-    const bool window_settled = !title_bar_.pressed() && (!place_seen_ || place_seen_ == place_kept_);
+    const bool window_settled = !title_bar_.pressed() && position_.settled();
     return !ending_ && pointer_rests_on_nothing && no_dwell && no_key_waiting && window_settled;
 }
 

@@ -23,17 +23,12 @@
 #include "hover/rest.h"
 #include "title_bar/title_bar.h"
 #include "keyboard/keyboard.h"
+#include "placement/keys_asleep.h"
+#include "placement/window_place.h"
 #include "numbers/value.h"
 #include "settings/settings.h"
 
 namespace vitrino {
-
-// How the back end placed the window (placement/opening.h chose it) and where its later
-// places are kept.
-struct WindowPlace {
-    bool opened_under_pointer = false;  // no key fires until the pointer has moved
-    std::string position_file = {};     // where each move is remembered; "" for nowhere
-};
 
 class All_vitrino final : public TitleCommands {
     // What it is made of, ahead of the state record that shows the parts' fields.
@@ -47,6 +42,8 @@ class All_vitrino final : public TitleCommands {
     Keyboard keyboard_{settings_.typing, settings_.keys};
     Arithmetic arithmetic_;
     TitleBar title_bar_{platform_, face_, *this, settings_.dwell_ticks, settings_.tolerance_pixels};
+    KeysAsleep keys_asleep_{settings_.tolerance_pixels};
+    PositionKeeper position_{place_.position_file};
 
 public:
     // The settings widen how it is operated; the defaults are the classic behaviour.
@@ -147,15 +144,7 @@ private:
     void check_key(KeyCode code) { hover_.check_key(face_, code); }
     // The action of the key that fires in this tick.
     void run_action();
-    // The window's place: the keys sleep while a pointer it opened under rests; a move that
-    // has come to rest is remembered.
-    void note_opening_place();
-    bool keys_awake(ScreenPoint pointer);
-    void remember_position();
 
-    std::optional<Rest> opening_rest_;       // the rest of the pointer the window opened under, until it moves
-    std::optional<ScreenPoint> place_seen_;  // the window's corner at the previous pass
-    std::optional<ScreenPoint> place_kept_;  // the corner last written to the position file
     // What the latest tick saw, for idle(); a calculator that has not ticked is not idle.
     struct TickSeen {
         bool pointer_moved = true;

@@ -48,7 +48,7 @@ void All_vitrino::mousemotion() {
     // No key of a minimised window lies under the pointer. Windows parks a minimised window
     // far off the screen, where the offsets find no key anyway; other window systems leave it
     // where it stood, and hovering there must not type into the hidden calculator.
-    const bool awake = keys_awake(pointer);
+    const bool awake = keys_asleep_.keys_awake(pointer);
     if (awake && platform_.window_state() != WindowState::minimised) {
         for (const HitTest& test : hit_tests) {
             (this->*test.routine)();

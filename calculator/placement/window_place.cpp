@@ -1,10 +1,9 @@
-// What the engine does about the window's place once it is open: a window opened under a
-// resting pointer takes no hover until the pointer moves, so that it cannot start typing by
-// itself, and with --remember-position each move is kept for the next start as soon as it
-// ends, not at exit, which a logout may cut short.
+// A place is kept once the window has stood still for a pass, so that a drag writes the file
+// once, where it ends, not at every step.
+#include "placement/window_place.h"
+
 #include <cmath>
 
-#include "app/all_vitrino.h"
 #include "placement/position_file.h"
 
 namespace vitrino {
@@ -17,37 +16,25 @@ ScreenPoint outer_corner(const WindowFrame& frame) {
 
 }  // namespace
 
-bool All_vitrino::keys_awake(ScreenPoint pointer) {
-    if (!opening_rest_) return true;
-    // Movement within the tolerance counts as resting, as it does for the dwell.
-    if (opening_rest_->goes_on(pointer, 0)) return false;
-    opening_rest_.reset();
-    return true;
-}
-
-void All_vitrino::remember_position() {
-    if (place_.position_file.empty()) return;
+void PositionKeeper::after_pass(Platform& platform, bool dragging) {
+    if (file_.empty()) return;
     // A window being dragged, minimised or maximised is not where it will stay.
-    if (title_bar_.pressed() || platform_.window_state() != WindowState::normal) {
-        place_seen_.reset();
+    if (dragging || platform.window_state() != WindowState::normal) {
+        seen_.reset();
         return;
     }
-    const ScreenPoint corner = outer_corner(platform_.window_frame());
-    const bool still = place_seen_ == corner;
-    place_seen_ = corner;
-    if (!still || place_kept_ == corner) return;
+    const ScreenPoint corner = outer_corner(platform.window_frame());
+    const bool still = seen_ == corner;
+    seen_ = corner;
+    if (!still || kept_ == corner) return;
     // A write that fails is tried again only after the next move, not in every pass; the
     // calculator goes on either way.
-    write_position_file(place_.position_file, corner);
-    place_kept_ = corner;
+    write_position_file(file_, corner);
+    kept_ = corner;
 }
 
-void All_vitrino::note_opening_place() {
-    if (place_.opened_under_pointer) {
-        opening_rest_.emplace(settings_.tolerance_pixels);
-        opening_rest_->goes_on(platform_.cursor_position(), 0);
-    }
-    if (!place_.position_file.empty()) place_kept_ = outer_corner(platform_.window_frame());
+void PositionKeeper::opened(Platform& platform) {
+    if (!file_.empty()) kept_ = outer_corner(platform.window_frame());
 }
 
 }  // namespace vitrino

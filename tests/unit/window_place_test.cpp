@@ -7,7 +7,9 @@
 #include <random>
 
 #include "app/all_vitrino.h"
+#include "placement/keys_asleep.h"
 #include "placement/position_file.h"
+#include "placement/window_place.h"
 #include "replay/fake_platform.h"
 
 namespace vitrino {
@@ -20,12 +22,6 @@ namespace fs = std::filesystem;
 
 // Key 5 of a window whose outer corner is at the screen's origin: offsets (81, 180).
 constexpr ScreenPoint key_5{35 + 81, 45 + 180};
-
-Settings with_tolerance(int pixels) {
-    Settings s;
-    s.tolerance_pixels = pixels;
-    return s;
-}
 
 struct Calculator {
     explicit Calculator(WindowPlace place, Settings settings = {})
@@ -53,16 +49,25 @@ TEST(OpenedUnderThePointer, NoKeyFiresOrLightsUntilThePointerMoves) {
     EXPECT_EQ(c.engine.display(), "5") << "a full dwell after the move";
 }
 
-TEST(OpenedUnderThePointer, MovementWithinTheToleranceIsStillRest) {
-    Calculator c({.opened_under_pointer = true}, with_tolerance(3));
-    c.platform.pointer = key_5;
-    c.engine.load();
-    c.platform.pointer = {key_5.x + 2, key_5.y - 2};  // 2.8 px away: within, as the dwell measures it
-    c.passes(40);
-    EXPECT_EQ(c.engine.display(), "0");
-    c.platform.pointer = {key_5.x, key_5.y + 4};
-    c.passes(40);
-    EXPECT_NE(c.engine.display(), "0");
+TEST(KeysAsleep, TheyWakeOnceThePointerMovesBeyondTheToleranceAndStayAwake) {
+    const struct {
+        int tolerance;
+        ScreenPoint moved_to;
+        bool awake;
+    } cases[] = {
+        {0, {100, 100}, false},
+        {0, {101, 100}, true},
+        {3, {102, 98}, false},  // 2.8 px away: within, as the dwell measures it
+        {3, {100, 104}, true},
+    };
+    for (const auto& c : cases) {
+        KeysAsleep keys(c.tolerance);
+        keys.appeared_under({100, 100});
+        EXPECT_FALSE(keys.keys_awake({100, 100}));
+        EXPECT_EQ(keys.keys_awake(c.moved_to), c.awake) << c.moved_to.x << ", " << c.moved_to.y;
+        EXPECT_EQ(keys.keys_awake({100, 100}), c.awake) << "awake for good";
+    }
+    EXPECT_TRUE(KeysAsleep(0).keys_awake({5, 5})) << "a face that appeared elsewhere";
 }
 
 TEST(OpenedUnderThePointer, TypedKeysStillWork) {
@@ -87,57 +92,78 @@ protected:
     RememberedPosition()
         : folder_(fs::temp_directory_path() / ("vitrino-remember-test-" + std::to_string(std::random_device{}()))),
           file_((folder_ / "vitrino.position").string()),
-          c_({.position_file = file_}) {
-        c_.platform.pointer = {-100, -100};
-        c_.engine.load();
+          keeper_(file_) {
+        keeper_.opened(platform_);
     }
     ~RememberedPosition() override { fs::remove_all(folder_); }
 
     void move_window_to(int x, int y) {
-        c_.platform.frame.left_twips = static_cast<float>(x * twips_per_pixel);
-        c_.platform.frame.top_twips = static_cast<float>(y * twips_per_pixel);
+        platform_.frame.left_twips = static_cast<float>(x * twips_per_pixel);
+        platform_.frame.top_twips = static_cast<float>(y * twips_per_pixel);
+    }
+    void passes(int count, bool dragging = false) {
+        for (int i = 0; i < count; ++i) keeper_.after_pass(platform_, dragging);
     }
     std::optional<ScreenPoint> kept() const { return read_position_file(file_); }
 
     fs::path folder_;
     std::string file_;
-    Calculator c_;
+    FakePlatform platform_;
+    PositionKeeper keeper_;
 };
 
 TEST_F(RememberedPosition, NothingIsWrittenUntilTheWindowMoves) {
-    c_.passes(10);
+    passes(10);
     EXPECT_FALSE(fs::exists(file_));
+    EXPECT_TRUE(keeper_.settled());
 }
 
 TEST_F(RememberedPosition, AMoveIsKeptOnceItHasComeToRestAndOnlyOnce) {
     move_window_to(300, 200);
-    c_.passes(1);
+    passes(1);
     EXPECT_EQ(kept(), std::nullopt) << "still moving, as far as the engine can tell";
-    c_.passes(1);
+    EXPECT_FALSE(keeper_.settled());
+    passes(1);
     EXPECT_EQ(kept(), (ScreenPoint{300, 200}));
+    EXPECT_TRUE(keeper_.settled());
 
     fs::remove(file_);
-    c_.passes(10);
+    passes(10);
     EXPECT_FALSE(fs::exists(file_)) << "the same place is not written again";
 
     move_window_to(-1500, 40);
-    c_.passes(2);
+    passes(2);
     EXPECT_EQ(kept(), (ScreenPoint{-1500, 40}));
 }
 
 TEST_F(RememberedPosition, NotWhileDraggedOrMinimised) {
-    c_.engine.left_button_down({100, 20});  // on the title
     move_window_to(300, 200);
-    c_.passes(5);
+    passes(5, true);
     EXPECT_FALSE(fs::exists(file_)) << "dragging";
-    c_.engine.left_button_up({100, 20});
-    c_.passes(2);
+    passes(2);
     EXPECT_EQ(kept(), (ScreenPoint{300, 200}));
 
-    c_.platform.state = WindowState::minimised;
+    platform_.state = WindowState::minimised;
     move_window_to(-32000, -32000);  // where Windows parks a minimised window
-    c_.passes(5);
+    passes(5);
     EXPECT_EQ(kept(), (ScreenPoint{300, 200}));
+}
+
+TEST(RememberedPositionOfTheCalculator, ADragIsKeptWhereTheLeftButtonLetsGo) {
+    const fs::path folder =
+        fs::temp_directory_path() / ("vitrino-remember-test-" + std::to_string(std::random_device{}()));
+    const std::string file = (folder / "vitrino.position").string();
+    Calculator c({.position_file = file});
+    c.platform.pointer = {-100, -100};
+    c.engine.load();
+    c.engine.left_button_down({100, 20});  // on the title
+    c.platform.frame.left_twips = 300 * twips_per_pixel;
+    c.passes(5);
+    EXPECT_FALSE(fs::exists(file)) << "dragging";
+    c.engine.left_button_up({100, 20});
+    c.passes(2);
+    EXPECT_EQ(read_position_file(file), (ScreenPoint{300, 0}));
+    fs::remove_all(folder);
 }
 
 }  // namespace
