@@ -1,6 +1,8 @@
 // Loading and the polling pass of the main window.
 #include "app/all_vitrino.h"
 
+#include "shaping/region.h"
+
 namespace vitrino {
 
 void All_vitrino::load() {
@@ -13,6 +15,13 @@ void All_vitrino::load() {
     keep_on_top();
     if (place_.opened_under_pointer) keys_asleep_.appeared_under(platform_.cursor_position());
     position_.opened(platform_);
+}
+
+void All_vitrino::changeFormEffect(std::int16_t mode) {
+    // 2, every visible control, is the only mode there is.
+    if (mode != 2) return;
+    const WindowFrame frame = platform_.window_frame();
+    platform_.apply_region(region_rects(face_, frame), input_rects(face_, frame, settings_.click_through));
 }
 
 void All_vitrino::set_initial_state() {

@@ -1,6 +1,9 @@
-// The calculator's main window as the engine sees it: the state record, the face, and the
-// operations that the polling loop and the title bar drive. It knows the window system only
-// through Platform; each back end owns one object of it for the program's whole life.
+// The calculator's main window as the engine sees it: the front that the back ends and
+// vitrino-replay drive, under the classic names of its state and operations. It holds the
+// face and the parts (the key under the pointer and its dwell, the keyboard, the arithmetic,
+// the title bar, the window's place) and shows their fields as its state record. It knows
+// the window system only through Platform; each back end owns one object of it for the
+// program's whole life.
 //
 // Where to start reading: a back end calls load() once, then one polling_pass() at each tick
 // that its TickSchedule (base/tick_schedule.h) makes due; the pass's tick mousemotion()
@@ -9,27 +12,28 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
+#include <span>
 #include <string>
 #include <utility>
 
 #include "arithmetic/arithmetic.h"
+#include "base/platform.h"
+#include "base/tick_schedule.h"
 #include "face/face.h"
 #include "face/face_changes.h"
 #include "hover/dwell.h"
 #include "hover/key_hover.h"
-#include "base/platform.h"
-#include "base/tick_schedule.h"
-#include "hover/rest.h"
-#include "title_bar/title_bar.h"
 #include "keyboard/keyboard.h"
+#include "numbers/value.h"
 #include "placement/keys_asleep.h"
 #include "placement/window_place.h"
-#include "numbers/value.h"
 #include "settings/settings.h"
+#include "title_bar/title_bar.h"
 
 namespace vitrino {
 
+// All_vitrino orders the parts' steps in the hover tick and the polling pass and carries out
+// the window commands; what a key, a rest or a click does is a part's rule, not its own.
 class All_vitrino final : public TitleCommands {
     // What it is made of, ahead of the state record that shows the parts' fields.
     Platform& platform_;
