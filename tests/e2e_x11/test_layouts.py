@@ -87,6 +87,42 @@ class TypedModeTest(LayoutTest):
         self.calc.wait_for_display("0", timeout=5)
 
 
+class TypedModeStartedWithNumLockTest(LayoutTest):
+    """Num Lock already on when the calculator starts, as after most logins."""
+    ARGS = ("--keys", "typed")
+
+    def setUp(self):
+        x = xsession.session()
+        self.addCleanup(x.set_num_lock, False)
+        x.set_num_lock(True)
+        super().setUp()
+
+    def test_the_keypad_types_digits_from_the_first_key(self):
+        self.x.press_keycodes(["KP1", "KP2", "KP3", "KP4"])
+        self.calc.wait_for_display("1234", timeout=5)
+
+
+class TypedModeStartedInTheSecondGroupTest(LayoutTest):
+    """The second of two layouts in force when the calculator starts."""
+    ARGS = ("--keys", "typed")
+
+    def setUp(self):
+        x = xsession.session()
+        self.addCleanup(x.lock_group, 0)
+        x.set_layout("us,de")
+        x.lock_group(1)
+        super().setUp()
+
+    def test_keys_are_read_in_that_group_and_again_once_the_keyboard_is_replaced(self):
+        # 8, the key where US has "/" and German "-", 2, Enter.
+        keys = ["AE08", "AB10", "AE02", "RTRN"]
+        self.x.tap_keys(keys)
+        self.calc.wait_for_display("6", timeout=5)
+        self.x.set_layout("de,us")  # the second group stays in force, and is US now
+        self.x.tap_keys(["ESC", *keys])
+        self.calc.wait_for_display("4", timeout=5)
+
+
 class ClassicModeLayoutTest(LayoutTest):
     def test_the_french_digit_row_types_digits(self):
         self.x.set_layout("fr")
