@@ -124,6 +124,25 @@ class TypedModeStartedInTheSecondGroupTest(LayoutTest):
 
 
 class ClassicModeLayoutTest(LayoutTest):
+    def test_punctuation_keys_read_as_on_windows(self):
+        # Keys by their XKB names, each held across a tick; "+" before a name holds Shift too.
+        cases = [
+            ("de", ["AE08", "AB10", "AE02", "AD12"], "6"),  # 8 - 2 =: "-" subtracts, "+" is "="
+            ("de", ["AE02", "+AD12", "AE03", "AD12"], "5"),  # Shift with "+" adds
+            ("de", ["AE01", "AB09", "AE05"], "1.5"),  # "." is the decimal point
+            ("fr", ["AE09", "AB10", "AE02", "AE12"], "4.5"),  # "!" sits where US has "/"
+            ("fr", ["AE01", "AB08", "AE05", "+AE12", "AE01", "AE12"], "2.5"),  # "; ." gives "."; Shift "=" adds
+        ]
+        for layout, keys, expected in cases:
+            with self.subTest(layout=layout, keys=keys):
+                self.x.set_layout(layout)
+                self.x.hold_key("c")
+                self.calc.wait_for_display("0", timeout=5)
+                for key in keys:
+                    code = xsession.KEYCODE[key.lstrip("+")]
+                    self.x.hold_key(f"shift+{code}" if key.startswith("+") else code)
+                self.calc.wait_for_display(expected, timeout=5)
+
     def test_the_french_digit_row_types_digits(self):
         self.x.set_layout("fr")
         # Without Shift these keys type & é " on a French keyboard.
