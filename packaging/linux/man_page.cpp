@@ -76,6 +76,7 @@ the front and ends with status 0, unless \fB\-\-new\-instance\fR is given.
 .SH OPTIONS
 Every option but \fB\-\-config\fR, \fB\-\-help\fR, \fB\-\-version\fR and
 \fB\-\-new\-instance\fR can also be given in the settings file; the command line wins over it.
+A number takes "." or "," as its decimal point: 1.2 and 1,2 are the same.
 )";
 
 constexpr std::string_view tail = R"(.SH FILES
