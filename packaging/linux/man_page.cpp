@@ -87,6 +87,14 @@ The settings file, read when it exists (\fI~/.config/vitrino/vitrino.conf\fR whe
 It holds lines "name = value" with the options' names without the dashes, "#" comment lines
 and blank lines.
 .TP
+.I /usr/share/doc/vitrino/examples/vitrino.conf
+An example settings file for head and eye trackers, with a comment on each setting; copy it
+to \fI~/.config/vitrino/vitrino.conf\fR to use it.
+.TP
+.I /usr/share/doc/vitrino/README.md.gz
+The user guide: the settings, keyboards and layouts, where the window opens, and Wayland
+desktops.
+.TP
 .I $XDG_CONFIG_HOME/vitrino/vitrino.position
 Where the window was last moved to, written and read with \fB\-\-remember\-position on\fR.
 .TP
