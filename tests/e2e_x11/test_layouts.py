@@ -1,7 +1,9 @@
 """Keyboards other than the US one. With --keys typed the calculator reads the characters
-that the current layout types, from the main block and the keypad; in the classic mode a
-non-US digit row still gives digits, as Windows' layouts do. Each test leaves the display's
-keyboard as the other tests expect it: US layout, Num Lock off."""
+that the current layout types, from the main block and the keypad, under the keyboard state
+in force from the start; in the classic mode a non-US digit row still gives digits, and the
+keys that type "+", "-", "," and "." count as those US keys, as Windows' layouts do. Each test
+leaves the display's keyboard as the other tests expect it: US layout in the first group, Num
+Lock off."""
 import subprocess
 import time
 
