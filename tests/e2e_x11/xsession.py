@@ -9,7 +9,7 @@ import os
 import re
 import subprocess
 
-from xdisplay import (BACKDROP, SCREEN_H, SCREEN_W, Screenshot, Timeout, VirtualDisplay,  # noqa: F401
+from xdisplay import (BACKDROP, KEYCODE, SCREEN_H, SCREEN_W, Screenshot, Timeout, VirtualDisplay,  # noqa: F401
                       stop, wait_until)
 
 CLIENT_X, CLIENT_Y = 4, 30     # the face's client area inside the window
@@ -107,6 +107,16 @@ class XSession(VirtualDisplay):
         value = lambda label: int(re.search(label + r":\s+(-?\d+)", out).group(1))
         return (value("Absolute upper-left X"), value("Absolute upper-left Y"),
                 value("Width"), value("Height"))
+
+    def lock_group(self, group):
+        """Makes group N of the keyboard's layouts (0 is the first) the one in force."""
+        subprocess.run([os.environ["E2E_REAL_KEYS"], "--group", str(group)], env=self.env, check=True)
+
+    def tap_keys(self, names):
+        """Quick taps of keys by their names in KEYCODE, read under the group in force: xdotool
+        would switch to the group where it finds each key and back."""
+        subprocess.run([os.environ["E2E_REAL_KEYS"], *(str(KEYCODE[name]) for name in names)],
+                       env=self.env, check=True)
 
     def set_backdrop(self, colour):
         """The root window's colour, which shows through the calculator."""
