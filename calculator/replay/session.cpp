@@ -91,8 +91,9 @@ Settings on_no_desktop(Settings settings) {
 
 ReplaySession::ReplaySession(Settings settings) : calculator_(platform_, on_no_desktop(std::move(settings))) {
     platform_.frame = FakePlatform::classic_frame_at(calculator_.face().scale());
-    calculator_.load();
+    // The window opens clear of the pointer, as a back end opens it where it can.
     move_to(-100, -100);
+    calculator_.load();
 }
 
 void ReplaySession::run_command(std::string_view line) {
