@@ -155,7 +155,7 @@ private:
     void enter_digit_or_reset();
     // Title dwell: which of its items lies under the pointer, and one tick of its count.
     DwellItem dwell_item_at(ScreenPoint pointer);
-    void title_dwell_tick(ScreenPoint pointer);
+    void title_dwell_tick(ScreenPoint pointer, bool awake);
     // The face appearing: the dwells sleep while a pointer it appeared under rests.
     void face_appeared(ScreenPoint pointer);
     // Asks the window system for the window in its normal state; true when it was minimised.

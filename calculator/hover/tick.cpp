@@ -90,7 +90,7 @@ void All_vitrino::mousemotion() {
     buttonpush = std::int16_t{-1};
 
     // A face that appeared under the resting pointer holds its title items too.
-    if (settings_.title_dwell && awake) title_dwell_tick(pointer);
+    if (settings_.title_dwell) title_dwell_tick(pointer, awake);
 }
 
 }  // namespace vitrino

@@ -113,6 +113,20 @@ TEST(Appearance, EachWayBackHoldsTitleItems) {
     }
 }
 
+// An item whose dwell was counting goes dark: nothing counts, and the calculator can wait.
+TEST(Appearance, AHeldTitleItemIsNotLit) {
+    Calculator c(with(0, true));
+    c.platform.pointer = away;
+    c.engine.load();
+    c.platform.pointer = close_x;
+    c.passes(10);
+    ASSERT_EQ(c.engine.face().control(c.engine.face().index_of(ControlRole::close)).back, highlight_green);
+    c.engine.come_forward();
+    c.passes(1);
+    EXPECT_EQ(c.engine.face().control(c.engine.face().index_of(ControlRole::close)).back, close_red);
+    EXPECT_TRUE(c.engine.idle());
+}
+
 TEST(Appearance, MovementWithinTheToleranceIsStillRest) {
     Calculator c(with(3));
     c.platform.pointer = key_5;
