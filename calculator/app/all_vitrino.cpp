@@ -12,6 +12,8 @@ void All_vitrino::load() {
     changeFormEffect(inEffect);
     keep_on_top();
     note_opening_place();
+    // A window that opens minimised appears when it first comes back.
+    if (platform_.window_state() != WindowState::minimised) face_appeared(platform_.cursor_position());
 }
 
 void All_vitrino::set_initial_state() {

@@ -18,6 +18,7 @@
 #include "app/platform.h"
 #include "app/tick_schedule.h"
 #include "app/title_dwell.h"
+#include "hover/appearance_hold.h"
 #include "hover/rest.h"
 #include "keyboard/typed_press.h"
 #include "keyboard/typed_queue.h"
@@ -34,11 +35,9 @@ struct WindowMove {
 // Pointer button bits, the one set that back ends translate their own into.
 enum MouseButtons : int { left_button = 1, right_button = 2, middle_button = 4 };
 
-// How the back end placed the window (placement/opening.h chose it) and where its later
-// places are kept.
+// Where the window's later places are kept.
 struct WindowPlace {
-    bool opened_under_pointer = false;  // no key fires until the pointer has moved
-    std::string position_file = {};     // where each move is remembered; "" for nowhere
+    std::string position_file = {};  // where each move is remembered; "" for nowhere
 };
 
 class All_vitrino {
@@ -118,6 +117,9 @@ public:
     void show_help();
     // The help window's "close" button: the calculator comes back, the help window goes.
     void close_help();
+    // A second start of the calculator asks this one to come forward: back from minimised,
+    // raised, and holding its dwells for a pointer resting on it, without taking the focus.
+    void come_forward();
 
     // Pointer events of the main window, at client points, as a back end receives them: the
     // left button going down and up, movement with the buttons held (MouseButtons bits), and
@@ -153,17 +155,20 @@ private:
     void enter_digit_or_reset();
     // Title dwell: which of its items lies under the pointer, and one tick of its count.
     DwellItem dwell_item_at(ScreenPoint pointer);
-    void title_dwell_tick(ScreenPoint pointer);
-    // The window's place: the keys sleep while a pointer it opened under rests; a move that
-    // has come to rest is remembered.
+    void title_dwell_tick(ScreenPoint pointer, bool awake);
+    // The face appearing: the dwells sleep while a pointer it appeared under rests.
+    void face_appeared(ScreenPoint pointer);
+    // Asks the window system for the window in its normal state; true when it was minimised.
+    bool ask_face_back();
+    bool keys_awake(ScreenPoint pointer, WindowState state);
+    // The window's place: a move that has come to rest is remembered.
     void note_opening_place();
-    bool keys_awake(ScreenPoint pointer);
     void remember_position();
 
     Platform& platform_;
     const Settings settings_;
     const WindowPlace place_;
-    std::optional<Rest> opening_rest_;       // the rest of the pointer the window opened under, until it moves
+    AppearanceHold appearance_hold_{settings_.tolerance_pixels};
     std::optional<ScreenPoint> place_seen_;  // the window's corner at the previous pass
     std::optional<ScreenPoint> place_kept_;  // the corner last written to the position file
     Face face_{settings_.scale.factor, settings_.outline};

@@ -76,8 +76,9 @@ DwellItem All_vitrino::dwell_item_at(ScreenPoint pointer) {
     return DwellItem::none;
 }
 
-void All_vitrino::title_dwell_tick(ScreenPoint pointer) {
-    const DwellItem fires = title_dwell_.tick(pointer, dwell_item_at(pointer));
+void All_vitrino::title_dwell_tick(ScreenPoint pointer, bool awake) {
+    if (!awake) title_dwell_.hold();
+    const DwellItem fires = awake ? title_dwell_.tick(pointer, dwell_item_at(pointer)) : DwellItem::none;
     const DwellItem lit = title_dwell_.counting();
     face_.light_title_item(ControlRole::help, lit == DwellItem::help);
     face_.light_title_item(ControlRole::close, lit == DwellItem::close);

@@ -20,6 +20,9 @@ public:
 
     // One tick with the pointer at `at`, over `item`; returns the item that fires in it, if any.
     DwellItem tick(ScreenPoint at, DwellItem item);
+    // A tick in which every dwell is held: the count stops, and nothing is lit. It starts
+    // again once the pointer has moved, which ends the rest anyway.
+    void hold() { ticks_ = 0; }
     // The item whose dwell is counting, lit green meanwhile.
     DwellItem counting() const { return ticks_ > 0 ? item_ : DwellItem::none; }
 

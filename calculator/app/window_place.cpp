@@ -1,7 +1,6 @@
-// What the engine does about the window's place once it is open: a window opened under a
-// resting pointer takes no hover until the pointer moves, so that it cannot start typing by
-// itself, and with --remember-position each move is kept for the next start as soon as it
-// ends, not at exit, which a logout may cut short.
+// What the engine does about the window's place once it is open: with --remember-position
+// each move is kept for the next start as soon as it ends, not at exit, which a logout may
+// cut short.
 #include <cmath>
 
 #include "app/all_vitrino.h"
@@ -16,14 +15,6 @@ ScreenPoint outer_corner(const WindowFrame& frame) {
 }
 
 }  // namespace
-
-bool All_vitrino::keys_awake(ScreenPoint pointer) {
-    if (!opening_rest_) return true;
-    // Movement within the tolerance counts as resting, as it does for the dwell.
-    if (opening_rest_->goes_on(pointer, 0)) return false;
-    opening_rest_.reset();
-    return true;
-}
 
 void All_vitrino::remember_position() {
     if (place_.position_file.empty()) return;
@@ -43,10 +34,6 @@ void All_vitrino::remember_position() {
 }
 
 void All_vitrino::note_opening_place() {
-    if (place_.opened_under_pointer) {
-        opening_rest_.emplace(settings_.tolerance_pixels);
-        opening_rest_->goes_on(platform_.cursor_position(), 0);
-    }
     if (!place_.position_file.empty()) place_kept_ = outer_corner(platform_.window_frame());
 }
 

@@ -273,7 +273,7 @@ void Shell::on_client_message(XEvent& event) {
     const XClientMessageEvent& e = event.xclient;
     // A second start of the calculator asks this one to come to the front, and ends.
     if (is_come_forward(e, atoms_)) {
-        main_.restore();
+        calculator_.come_forward();
         return;
     }
     // The window manager's close ends the program as "X" does.

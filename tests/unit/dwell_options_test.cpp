@@ -188,6 +188,9 @@ TEST(RepeatOff, AnotherKeyOrAMinimisedWindowAlsoReArms) {
     s.tick();
     s.platform().state = WindowState::normal;
     s.rest_for(16);
+    EXPECT_EQ(s.calculator().display(), "787") << "back under the resting pointer, which it holds until it moves";
+    s.move_to(26, 100);
+    s.rest_for(16);
     EXPECT_EQ(s.calculator().display(), "7877");
 }
 

@@ -1,5 +1,4 @@
-// What the engine does about the window's place: keys that sleep while the pointer the window
-// opened under rests, and each move remembered once it has come to rest.
+// What the engine does about the window's place: each move remembered once it has come to rest.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,15 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Key 5 of a window whose outer corner is at the screen's origin: offsets (81, 180).
-constexpr ScreenPoint key_5{35 + 81, 45 + 180};
-
-Settings with_tolerance(int pixels) {
-    Settings s;
-    s.tolerance_pixels = pixels;
-    return s;
-}
-
 struct Calculator {
     explicit Calculator(WindowPlace place, Settings settings = {})
         : engine(platform, std::move(settings), std::move(place)) {}
@@ -36,51 +26,6 @@ struct Calculator {
     FakePlatform platform;
     All_vitrino engine;
 };
-
-TEST(OpenedUnderThePointer, NoKeyFiresOrLightsUntilThePointerMoves) {
-    Calculator c({.opened_under_pointer = true});
-    c.platform.pointer = key_5;
-    c.engine.load();
-    c.passes(60);  // three seconds
-    EXPECT_EQ(c.engine.display(), "0");
-    EXPECT_EQ(c.engine.face().lit_key(), no_key);
-
-    c.platform.pointer.x += 1;
-    c.passes(15);
-    EXPECT_EQ(c.engine.face().lit_key(), 5);
-    EXPECT_EQ(c.engine.display(), "0");
-    c.passes(1);
-    EXPECT_EQ(c.engine.display(), "5") << "a full dwell after the move";
-}
-
-TEST(OpenedUnderThePointer, MovementWithinTheToleranceIsStillRest) {
-    Calculator c({.opened_under_pointer = true}, with_tolerance(3));
-    c.platform.pointer = key_5;
-    c.engine.load();
-    c.platform.pointer = {key_5.x + 2, key_5.y - 2};  // 2.8 px away: within, as the dwell measures it
-    c.passes(40);
-    EXPECT_EQ(c.engine.display(), "0");
-    c.platform.pointer = {key_5.x, key_5.y + 4};
-    c.passes(40);
-    EXPECT_NE(c.engine.display(), "0");
-}
-
-TEST(OpenedUnderThePointer, TypedKeysStillWork) {
-    Calculator c({.opened_under_pointer = true});
-    c.platform.pointer = key_5;
-    c.engine.load();
-    c.platform.press('7');
-    c.passes(1);
-    EXPECT_EQ(c.engine.display(), "7");
-}
-
-TEST(OpenedElsewhere, TheKeyUnderAPointerThatNeverMovedFires) {
-    Calculator c({});
-    c.platform.pointer = key_5;
-    c.engine.load();
-    c.passes(16);
-    EXPECT_EQ(c.engine.display(), "5");
-}
 
 class RememberedPosition : public testing::Test {
 protected:
