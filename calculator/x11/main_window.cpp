@@ -1,17 +1,14 @@
-// The window properties are set before the window is mapped: a window manager reads
-// _NET_WM_STATE, the Motif hints and the size hints when it first manages a window, and
-// changes after that need client messages.
+// The window's hints are set before it is mapped: a window manager reads _NET_WM_STATE, the
+// Motif hints and the size hints when it first manages a window, and changes after that need
+// client messages.
 #include "x11/main_window.h"
 
-#include <X11/Xatom.h>
-#include <X11/Xutil.h>
 #include <X11/extensions/shape.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <vector>
 
-#include "x11/icon.h"
+#include "x11/wm_hints.h"
 #include "x11/wm_requests.h"
 #include "x11/x_queries.h"
 
@@ -36,11 +33,6 @@ Window create(Display* display, const Surface& surface, ScreenPoint at, PixelSiz
                          CWBackPixmap | CWBorderPixel | CWColormap | CWEventMask, &attributes);
 }
 
-void set_cardinals(Display* display, Window window, Atom property, Atom type, const unsigned long* data, int count) {
-    XChangeProperty(display, window, property, type, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(data),
-                    count);
-}
-
 void set_utf8(Display* display, Window window, Atom property, Atom utf8, std::string_view text) {
     XChangeProperty(display, window, property, utf8, 8, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
@@ -55,47 +47,8 @@ MainWindow::MainWindow(Display* display, const Atoms& atoms, const Surface& surf
       outer_(outer),
       window_(display, create(display, surface, position, outer)),
       position_(position) {
-    const Window w = window_.get();
-
-    XSizeHints size{};
-    // A program-specified position, or the window manager places the window where it likes;
-    // a fixed size, since the face does not grow.
-    size.flags = PPosition | PSize | PMinSize | PMaxSize;
-    size.x = position.x;
-    size.y = position.y;
-    size.width = size.min_width = size.max_width = outer.width;
-    size.height = size.min_height = size.max_height = outer.height;
-    XWMHints wm{};
-    wm.flags = InputHint | StateHint;
-    wm.input = True;
-    wm.initial_state = NormalState;
-    char name[] = "vitrino", class_name[] = "Vitrino";
-    XClassHint class_hint{name, class_name};
-    XTextProperty title{};
-    char* title_list[] = {const_cast<char*>(caption)};
-    XStringListToTextProperty(title_list, 1, &title);
-    XMemory<unsigned char> title_value(title.value);
-    XSetWMProperties(display, w, &title, &title, nullptr, 0, &size, &wm, &class_hint);
-    set_utf8(display, w, atoms.net_wm_name, atoms.utf8_string, caption);
-
-    Atom protocols[] = {atoms.wm_delete_window};
-    XSetWMProtocols(display, w, protocols, 1);
-
-    // Flags "decorations given", and no decorations: no frame, so the window's corner is the
-    // outer corner the face is laid out from.
-    const unsigned long motif[5] = {2, 0, 0, 0, 0};
-    set_cardinals(display, w, atoms.motif_wm_hints, atoms.motif_wm_hints, motif, 5);
-
-    // Above other windows from the moment the window manager first manages the window, so
-    // that it never shows beneath them; keep_above then asks for what the engine wants.
-    const unsigned long above[] = {atoms.net_wm_state_above};
-    set_cardinals(display, w, atoms.net_wm_state, XA_ATOM, above, 1);
-
-    const unsigned long pid[] = {static_cast<unsigned long>(getpid())};
-    set_cardinals(display, w, atoms.net_wm_pid, XA_CARDINAL, pid, 1);
-
-    const std::vector<unsigned long> icon = icon_property();
-    set_cardinals(display, w, atoms.net_wm_icon, XA_CARDINAL, icon.data(), static_cast<int>(icon.size()));
+    set_window_hints(display, atoms, window_.get(),
+                     {.role = WindowRole::calculator, .title = caption, .position = position, .fixed_size = outer});
 }
 
 void MainWindow::show() { XMapRaised(display_, window_.get()); }
