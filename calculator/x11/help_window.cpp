@@ -78,9 +78,9 @@ void HelpWindow::light_close(bool on) {
     paint_button();
 }
 
-void HelpWindow::bring_forward() {
+void HelpWindow::bring_forward(Time time) {
     XMapRaised(display_, window_.get());
-    ask_to_activate(display_, atoms_, window_.get());
+    ask_to_activate(display_, atoms_, window_.get(), time);
 }
 
 HelpWindow::Outcome HelpWindow::handle(const XEvent& event) {

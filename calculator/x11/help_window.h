@@ -19,7 +19,8 @@ public:
     HelpWindow(Display* display, const Atoms& atoms, Palette& palette, double scale);
 
     Window get() const { return window_.get(); }
-    void bring_forward();
+    // For a user action at `time`, the server's.
+    void bring_forward(Time time);
     // Lights "close" green while a dwell counts on it, or puts it back.
     void light_close(bool on);
 

@@ -88,10 +88,14 @@ void MainWindow::follow_frame(Window parent) {
 void MainWindow::minimise() { XIconifyWindow(display_, window_.get(), DefaultScreen(display_)); }
 
 void MainWindow::restore() {
-    // Mapping an iconic window makes it normal again; the activation request also brings it
-    // to the front where the window manager honours one.
-    XMapRaised(display_, window_.get());
-    ask_to_activate(display_, atoms_, window_.get());
+    // Without activating it: a user typing into another window keeps the focus. Managers
+    // that un-iconify on the removal of _NET_WM_STATE_HIDDEN (openbox, xfwm4) do it without
+    // giving the focus, where they would activate a window mapped from iconic (openbox) or
+    // asked to be raised (xfwm4); the others ignore the request and un-iconify on the map,
+    // which they do not activate. Back from iconic, it stands on top of its layer, above
+    // the other windows.
+    ask_to_change_state(display_, atoms_, window_.get(), false, atoms_.net_wm_state_hidden);
+    XMapWindow(display_, window_.get());
 }
 
 bool MainWindow::maximised() const {

@@ -48,6 +48,7 @@ public:
     // The frame it follows, or None.
     Window frame() const { return frame_; }
     void minimise();
+    // Back from minimised and raised, without taking the focus.
     void restore();
     bool maximised() const;
     // Iconified by the window manager, as the ICCCM state it sets says.

@@ -14,6 +14,7 @@
 
 #include "x11/single_instance.h"
 #include "x11/waiting.h"
+#include "x11/wm_requests.h"
 #include "x11/x_queries.h"
 
 namespace vitrino::x11 {
@@ -98,6 +99,10 @@ void Shell::run() {
         const auto changed = calculator_.changed_controls();
         painter_.paint_changes(calculator_.face(), changed);
         if (std::ranges::binary_search(changed, display_index)) main_.publish_display(calculator_.display());
+        // After the pass's other requests: a help window closed in the same pass is gone
+        // before the calculator is back, so that a manager handing on the help window's focus
+        // cannot choose the calculator.
+        if (std::exchange(restore_due_, false)) main_.restore();
         XFlush(display_);
         // Without raw motion nothing would wake the calculator when the pointer comes: it
         // polls on. After a wait the grid starts again, and the tick that sees the pointer
@@ -165,11 +170,11 @@ void Shell::set_topmost(bool on) { main_.keep_above(on); }
 void Shell::set_window_state(WindowState state) {
     switch (state) {
         case WindowState::normal:
-            // Mapping an iconic window brings it back; a maximised one is asked to shrink.
+            // A maximised window is asked to shrink; an iconic one comes back at the pass's end.
             if (maximised_) {
                 main_.set_maximised(false);
             } else {
-                main_.restore();
+                restore_due_ = true;
             }
             break;
         case WindowState::minimised: main_.minimise(); break;
@@ -184,14 +189,27 @@ void Shell::move_window(int dx, int dy) {
 
 void Shell::show_help() {
     if (help_) {
-        help_->bring_forward();
+        // "?" asks for it anew: a click or a dwell, which has no event time of its own.
+        help_->bring_forward(server_time(display_, main_.get(), atoms_.vitrino_timestamp));
     } else {
+        focus_before_help_ = active_window(display_, atoms_.net_active_window);
         help_ = std::make_unique<HelpWindow>(display_, atoms_, palette_, scale_);
     }
 }
 
-void Shell::close_help() {
-    if (help_ && pointer_in_ == help_->get()) pointer_in_ = None;
+void Shell::close_help() { drop_help(); }
+
+void Shell::drop_help() {
+    if (!help_) return;
+    if (pointer_in_ == help_->get()) pointer_in_ = None;
+    // Asked before the help window goes, so that the manager never has to choose: left to
+    // itself, it may give the focus to the calculator, which never needs it (and activating
+    // a minimised calculator would bring it back).
+    if (focus_before_help_ != None && focus_before_help_ != main_.get() &&
+        active_window(display_, atoms_.net_active_window) == help_->get()) {
+        ask_to_activate(display_, atoms_, focus_before_help_,
+                        server_time(display_, main_.get(), atoms_.vitrino_timestamp));
+    }
     help_.reset();
 }
 
@@ -273,7 +291,7 @@ void Shell::on_client_message(XEvent& event) {
     const XClientMessageEvent& e = event.xclient;
     // A second start of the calculator asks this one to come to the front, and ends.
     if (is_come_forward(e, atoms_)) {
-        main_.restore();
+        restore_due_ = true;
         return;
     }
     // The window manager's close ends the program as "X" does.
@@ -339,7 +357,7 @@ void Shell::on_destroy(XEvent& event) {
 void Shell::on_help_event(const XEvent& event) {
     switch (help_->handle(event)) {
         case HelpWindow::Outcome::close_button: calculator_.close_help(); break;
-        case HelpWindow::Outcome::close_box:
+        case HelpWindow::Outcome::close_box: drop_help(); break;
         case HelpWindow::Outcome::gone: help_.reset(); break;
         case HelpWindow::Outcome::nothing: break;
     }

@@ -84,6 +84,8 @@ private:
     // handling: they say whether the pointer is on one of the calculator's windows.
     void on_crossing(const XEvent& event);
     void on_help_event(const XEvent& event);
+    // Closes the help window, handing the focus back to the window that had it before.
+    void drop_help();
 
     Display* display_;
     double scale_;
@@ -98,6 +100,7 @@ private:
     bool wakes_on_motion_;              // raw motion selected: the loop may block while idle
     bool events_came_ = false;          // an event besides raw motion came in the latest pass
     std::unique_ptr<HelpWindow> help_;  // only while it is shown
+    Window focus_before_help_ = None;   // the active window when the help window opened
     All_vitrino calculator_;
 
     bool xwayland_;
@@ -105,6 +108,7 @@ private:
     bool holding_ = false;      // the left button went down on the window and holds the pointer
     bool maximised_ = false;    // as the window manager's state properties last said
     bool iconic_ = false;
+    bool restore_due_ = false;  // the main window is to come back at the end of the pass
     bool ending_ = false;
 };
 

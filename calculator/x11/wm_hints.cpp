@@ -18,14 +18,15 @@ struct RoleHints {
     Atom Atoms::*type;
     bool decorated;
     bool above;
+    bool focus_on_map;
     bool icon;  // the others keep the window manager's default icon
 };
 
 constexpr RoleHints role_hints(WindowRole role) {
     switch (role) {
-        case WindowRole::calculator: return {&Atoms::net_wm_window_type_normal, false, true, true};
-        case WindowRole::help: return {&Atoms::net_wm_window_type_dialog, true, false, false};
-        case WindowRole::message: return {&Atoms::net_wm_window_type_dialog, true, true, false};
+        case WindowRole::calculator: return {&Atoms::net_wm_window_type_normal, false, true, false, true};
+        case WindowRole::help: return {&Atoms::net_wm_window_type_dialog, true, false, true, false};
+        case WindowRole::message: return {&Atoms::net_wm_window_type_dialog, true, true, true, false};
     }
     return {};
 }
@@ -57,6 +58,8 @@ void set_window_hints(Display* display, const Atoms& atoms, Window window, const
         size.width = size.min_width = size.max_width = hints.fixed_size->width;
         size.height = size.min_height = size.max_height = hints.fixed_size->height;
     }
+    // Input stays possible for every window: a click on the calculator may still give it the
+    // focus where the manager does that; mapping it is what must not.
     XWMHints wm{};
     wm.flags = InputHint | StateHint;
     wm.input = True;
@@ -93,6 +96,11 @@ void set_window_hints(Display* display, const Atoms& atoms, Window window, const
         // it never shows beneath them.
         const unsigned long above[] = {atoms.net_wm_state_above};
         set_longs(display, window, atoms.net_wm_state, XA_ATOM, above, 1);
+    }
+    if (!role.focus_on_map) {
+        // A user time of 0 asks the manager not to focus the window as it maps it.
+        const unsigned long never[] = {0};
+        set_longs(display, window, atoms.net_wm_user_time, XA_CARDINAL, never, 1);
     }
     if (role.icon) {
         const std::vector<unsigned long> icon = icon_property();

@@ -15,10 +15,11 @@
 namespace vitrino::x11 {
 
 enum class WindowRole {
-    // The see-through calculator: undecorated and above other windows.
+    // The see-through calculator: undecorated, above other windows, and never given the
+    // keyboard focus by being mapped, since the keys reach it wherever the focus is.
     calculator,
-    // The help window: an ordinary framed window. A dialog, so that tiling managers float it
-    // at its size; the others frame it as any window.
+    // The help window: an ordinary framed window that opens with the focus. A dialog, so
+    // that tiling managers float it at its size; the others frame it as any window.
     help,
     // The message of a calculator that did not start: the help window's kind, kept above
     // the other windows, where the calculator would have stood.
