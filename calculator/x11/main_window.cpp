@@ -6,6 +6,7 @@
 #include <X11/extensions/shape.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "x11/wm_hints.h"
@@ -51,7 +52,23 @@ MainWindow::MainWindow(Display* display, const Atoms& atoms, const Surface& surf
                      {.role = WindowRole::calculator, .title = caption, .position = position, .fixed_size = outer});
 }
 
-void MainWindow::show() { XMapRaised(display_, window_.get()); }
+void MainWindow::show() {
+    asked_ = position_;
+    placing_ = Placing::awaiting_map;
+    XMapRaised(display_, window_.get());
+}
+
+bool MainWindow::check_place() {
+    if (placing_ != Placing::awaiting_map) return false;
+    refresh_position();
+    if (position_ == asked_) {
+        placing_ = Placing::no;
+        return false;
+    }
+    placing_ = Placing::correcting;
+    XMoveWindow(display_, window_.get(), asked_.x, asked_.y);
+    return true;
+}
 
 void MainWindow::set_shape(std::span<const PixelRect> bounding, std::span<const PixelRect> input) {
     const auto set = [&](int kind, std::span<const PixelRect> rects) {
@@ -71,12 +88,14 @@ void MainWindow::set_shape(std::span<const PixelRect> bounding, std::span<const 
 }
 
 void MainWindow::move_to(ScreenPoint position) {
+    placing_ = Placing::no;
     position_ = position;
     XMoveWindow(display_, window_.get(), position.x, position.y);
 }
 
 void MainWindow::refresh_position() {
     if (const auto origin = origin_on_root(display_, window_.get())) position_ = *origin;
+    if (placing_ == Placing::correcting && position_ == asked_) placing_ = Placing::no;
 }
 
 void MainWindow::follow_frame(Window parent) {
@@ -87,7 +106,21 @@ void MainWindow::follow_frame(Window parent) {
 
 void MainWindow::minimise() { XIconifyWindow(display_, window_.get(), DefaultScreen(display_)); }
 
+void MainWindow::withdraw() {
+    withdrawn_ = true;
+    XWithdrawWindow(display_, window_.get(), DefaultScreen(display_));
+}
+
 void MainWindow::restore() {
+    if (std::exchange(withdrawn_, false)) {
+        // Managed afresh, as at the start: where it stood, and not focused as it maps.
+        const ScreenPoint at = position();
+        set_window_hints(display_, atoms_, window_.get(),
+                         {.role = WindowRole::calculator, .title = caption, .position = at, .fixed_size = outer_});
+        move_to(at);
+        show();
+        return;
+    }
     // Without activating it: a user typing into another window keeps the focus. Managers
     // that un-iconify on the removal of _NET_WM_STATE_HIDDEN (openbox, xfwm4) do it without
     // giving the focus, where they would activate a window mapped from iconic (openbox) or
