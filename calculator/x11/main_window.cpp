@@ -3,10 +3,10 @@
 // client messages.
 #include "x11/main_window.h"
 
+#include <X11/Xutil.h>
 #include <X11/extensions/shape.h>
 
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 #include "x11/wm_hints.h"
@@ -111,15 +111,20 @@ void MainWindow::withdraw() {
     XWithdrawWindow(display_, window_.get(), DefaultScreen(display_));
 }
 
-void MainWindow::restore() {
-    if (std::exchange(withdrawn_, false)) {
+bool MainWindow::restore() {
+    if (withdrawn_) {
+        // The window stays the manager's until it lets it go, as ICCCM has it: mapped before
+        // that, it could be mapped in the frame the manager is about to drop.
+        const std::optional<long> state = first_long(display_, window_.get(), atoms_.wm_state);
+        if (state && *state != WithdrawnState) return false;
+        withdrawn_ = false;
         // Managed afresh, as at the start: where it stood, and not focused as it maps.
         const ScreenPoint at = position();
         set_window_hints(display_, atoms_, window_.get(),
                          {.role = WindowRole::calculator, .title = caption, .position = at, .fixed_size = outer_});
         move_to(at);
         show();
-        return;
+        return true;
     }
     // Without activating it: a user typing into another window keeps the focus. Managers
     // that un-iconify on the removal of _NET_WM_STATE_HIDDEN (openbox, xfwm4) do it without
@@ -129,6 +134,7 @@ void MainWindow::restore() {
     // the other windows.
     ask_to_change_state(display_, atoms_, window_.get(), false, atoms_.net_wm_state_hidden);
     XMapWindow(display_, window_.get());
+    return true;
 }
 
 bool MainWindow::maximised() const {

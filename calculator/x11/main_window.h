@@ -43,9 +43,12 @@ public:
     // On the window's MapNotify: where the manager placed the window elsewhere than it was to
     // land (i3 places the frame and then drops its decoration, leaving the window 2 px right
     // of and 18 px below it), moves it there once, and says so; the place counts once the
-    // window is there, or after stop_placing().
+    // window is there, or after give_up_placing().
     bool check_place();
-    void stop_placing() { placing_ = Placing::no; }
+    // The manager keeps the window where it put it, after all.
+    void give_up_placing() {
+        if (placing_ == Placing::correcting) placing_ = Placing::no;
+    }
     // The bounding shape, and the input shape: the pointer's clicks pass through the rest.
     void set_shape(std::span<const PixelRect> bounding, std::span<const PixelRect> input);
     void move_to(ScreenPoint position);
@@ -60,8 +63,10 @@ public:
     // Takes the window off the screen, for managers that have no iconic state.
     void withdraw();
     bool withdrawn() const { return withdrawn_; }
-    // Back from minimised or withdrawn and raised, without taking the focus.
-    void restore();
+    // Back from minimised or withdrawn and raised, without taking the focus. A withdrawn
+    // window may be mapped again only once the manager has let it go (its WM_STATE says
+    // Withdrawn, or is gone); until then nothing happens, and false says to ask again.
+    bool restore();
     bool maximised() const;
     // Iconified by the window manager, as the ICCCM state it sets says.
     bool iconic() const;

@@ -112,9 +112,9 @@ void Shell::run() {
         // After the pass's other requests: a help window closed in the same pass is gone
         // before the calculator is back, so that a manager handing on the help window's focus
         // cannot choose the calculator.
-        if (std::exchange(restore_due_, false)) {
+        if (restore_due_ && main_.restore()) {
+            restore_due_ = false;
             iconify_due_.reset();
-            main_.restore();
         }
         XFlush(display_);
         // Without raw motion nothing would wake the calculator when the pointer comes: it
@@ -366,7 +366,7 @@ void Shell::settle_window(TickSchedule::TimePoint now) {
     }
     if (place_due_ && now >= *place_due_) {
         place_due_.reset();
-        main_.stop_placing();
+        main_.give_up_placing();
         main_.refresh_position();
     }
 }

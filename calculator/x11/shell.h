@@ -115,7 +115,7 @@ private:
     bool holding_ = false;      // the left button went down on the window and holds the pointer
     bool maximised_ = false;    // as the window manager's state properties last said
     bool iconic_ = false;
-    bool restore_due_ = false;                            // the main window is to come back at the end of the pass
+    bool restore_due_ = false;  // the main window is to come back at the end of a pass, once it may
     std::optional<TickSchedule::TimePoint> iconify_due_;  // asked to iconify: the manager's time to do it
     std::optional<TickSchedule::TimePoint> place_due_;    // moved where it was to land: the manager's time
     bool ending_ = false;
