@@ -3,7 +3,6 @@ knows that the window wants no decoration, and tiles every window that it does n
 The calculator still hides for "_" and "?" and comes back by each way, lands where it asks
 (and a remembered place stays put), and the help window floats at its own size."""
 import os
-import re
 import shutil
 import subprocess
 import tempfile
@@ -47,8 +46,10 @@ class TilingTest(unittest.TestCase):
         for geometry, corner in [("+100+100", (100, 100)), ("-0-0", (xsession.SCREEN_W - W, xsession.SCREEN_H - H))]:
             with self.subTest(geometry):
                 calc = self.start("--geometry", geometry)
-                self.wait_at(calc, corner)
-                calc.end()
+                try:
+                    self.wait_at(calc, corner)
+                finally:
+                    calc.end()  # before the next start, which would only bring it forward
 
     def test_a_remembered_place_stays_put_from_start_to_start(self):
         kept = os.path.join(self.config, "vitrino", "vitrino.position")
@@ -56,11 +57,13 @@ class TilingTest(unittest.TestCase):
         for start in range(3):
             calc = self.start("--remember-position", "on")
             with self.subTest(start=start):
-                self.wait_at(calc, centred)
+                try:
+                    self.wait_at(calc, centred)
+                finally:
+                    calc.end()
                 if os.path.exists(kept):
                     with open(kept) as f:
                         self.assertIn(f"x = {centred[0]}\ny = {centred[1]}\n", f.read())
-            calc.end()
 
     def test_minimise_hides_it_from_hover_until_a_second_start(self):
         calc = self.start_at((100, 100), "--dwell", "0.1")
