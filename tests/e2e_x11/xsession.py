@@ -94,6 +94,7 @@ class XSession(VirtualDisplay):
     """A display managed by openbox."""
     MANAGER = "openbox"
     MANAGER_ENV = {}  # added to the environment the manager runs in
+    ANSWERS_FRAME_EXTENTS = True  # wait_for_manager() needs it
 
     def __init__(self):
         super().__init__(f"vitrino-x11-e2e-{self.MANAGER}-", os.path.join("e2e-artifacts", "x11"))
@@ -104,6 +105,10 @@ class XSession(VirtualDisplay):
                                             stdout=log, stderr=subprocess.STDOUT)
         wait_until(lambda: "window id" in self.prop("root", "_NET_SUPPORTING_WM_CHECK"),
                    what=f"{self.MANAGER} to manage the display")
+        # openbox announces itself a moment before it handles requests, and now and then drops
+        # one sent in between: a calculator started then was never mapped.
+        if self.ANSWERS_FRAME_EXTENTS:
+            self.wait_for_manager()
 
     def manager_command(self):
         return [self.MANAGER]
@@ -176,6 +181,7 @@ class I3Session(XSession):
     """A display managed by i3, a tiling manager: it floats dialogs and windows of a fixed size,
     tiles the others, and has no minimised state."""
     MANAGER = "i3"
+    ANSWERS_FRAME_EXTENTS = False
 
     def manager_command(self):
         config = os.path.join(self.root, "i3.config")

@@ -3,7 +3,10 @@
 // focus, log a complaint). It asks for the frame extents of a window of its own that it never
 // maps (_NET_REQUEST_FRAME_EXTENTS), which a manager answers when it comes to the request;
 // twice, so that work a manager leaves until it is idle (marco's showing of windows) is done
-// too. Exit status 1 when the display or an answer is missing after 10 s.
+// too. A manager that has just started may drop what came before its event loop ran (openbox
+// does, now and then, after it has announced itself): the request is sent again until an
+// answer comes, so that a first answer also says the manager now handles what it is sent.
+// Exit status 1 when the display or an answer is missing after 10 s.
 #include <X11/Xlib.h>
 #include <poll.h>
 
@@ -15,8 +18,7 @@ namespace {
 
 using namespace vitrino::x11;
 
-bool ask_for_frame_extents(Display* display, Window window, Atom request, Atom extents) {
-    XDeleteProperty(display, window, extents);
+void send_request(Display* display, Window window, Atom request) {
     XEvent message{};
     message.xclient.type = ClientMessage;
     message.xclient.window = window;
@@ -24,18 +26,33 @@ bool ask_for_frame_extents(Display* display, Window window, Atom request, Atom e
     message.xclient.format = 32;
     XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &message);
     XFlush(display);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < deadline) {
-        while (XPending(display) > 0) {
-            XEvent event{};
-            XNextEvent(display, &event);
-            if (event.type == PropertyNotify && event.xproperty.atom == extents &&
-                event.xproperty.state == PropertyNewValue) {
-                return true;
-            }
+}
+
+bool answered(Display* display, Atom extents) {
+    while (XPending(display) > 0) {
+        XEvent event{};
+        XNextEvent(display, &event);
+        if (event.type == PropertyNotify && event.xproperty.atom == extents &&
+            event.xproperty.state == PropertyNewValue) {
+            return true;
         }
+    }
+    return false;
+}
+
+bool ask_for_frame_extents(Display* display, Window window, Atom request, Atom extents) {
+    XDeleteProperty(display, window, extents);
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    auto send_again = Clock::now();
+    while (Clock::now() < deadline) {
+        if (Clock::now() >= send_again) {
+            send_request(display, window, request);
+            send_again = Clock::now() + std::chrono::milliseconds(250);
+        }
+        if (answered(display, extents)) return true;
         pollfd connection{ConnectionNumber(display), POLLIN, 0};
-        poll(&connection, 1, 100);
+        poll(&connection, 1, 50);
     }
     return false;
 }
