@@ -51,7 +51,7 @@ OwnedFont fitting_font(Display* display, double scale) {
 
 }  // namespace
 
-HelpWindow::HelpWindow(Display* display, const Atoms& atoms, Palette& palette, double scale)
+HelpWindow::HelpWindow(Display* display, const Atoms& atoms, Palette& palette, double scale, Time opened_at)
     : display_(display), atoms_(atoms), palette_(palette), scale_(scale), font_(fitting_font(display, scale)) {
     const int screen = DefaultScreen(display);
     const PixelSize size = help_client_area(scale);
@@ -67,7 +67,8 @@ HelpWindow::HelpWindow(Display* display, const Atoms& atoms, Palette& palette, d
         XftDrawCreate(display, window_.get(), DefaultVisual(display, screen), DefaultColormap(display, screen)));
     gc_ = OwnedGc(display, XCreateGC(display, window_.get(), 0, nullptr));
 
-    set_window_hints(display, atoms, window_.get(), {.role = WindowRole::help, .title = caption});
+    set_window_hints(display, atoms, window_.get(),
+                     {.role = WindowRole::help, .title = caption, .opened_at = opened_at});
     XMapRaised(display, window_.get());
 }
 

@@ -15,8 +15,9 @@ namespace vitrino::x11 {
 
 class HelpWindow {
 public:
-    // Laid out and lettered at the calculator's scale.
-    HelpWindow(Display* display, const Atoms& atoms, Palette& palette, double scale);
+    // Laid out and lettered at the calculator's scale, opened by the user at `opened_at`, the
+    // server's time.
+    HelpWindow(Display* display, const Atoms& atoms, Palette& palette, double scale, Time opened_at);
 
     Window get() const { return window_.get(); }
     // For a user action at `time`, the server's.

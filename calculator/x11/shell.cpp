@@ -206,12 +206,13 @@ void Shell::move_window(int dx, int dy) {
 }
 
 void Shell::show_help() {
+    // "?" was a click or a dwell, which has no event time of its own: the server's time now.
+    const Time asked_at = server_time(display_, main_.get(), atoms_.vitrino_timestamp);
     if (help_) {
-        // "?" asks for it anew: a click or a dwell, which has no event time of its own.
-        help_->bring_forward(server_time(display_, main_.get(), atoms_.vitrino_timestamp));
+        help_->bring_forward(asked_at);
     } else {
         focus_before_help_ = active_window(display_, atoms_.net_active_window);
-        help_ = std::make_unique<HelpWindow>(display_, atoms_, palette_, scale_);
+        help_ = std::make_unique<HelpWindow>(display_, atoms_, palette_, scale_, asked_at);
     }
 }
 

@@ -97,10 +97,10 @@ void set_window_hints(Display* display, const Atoms& atoms, Window window, const
         const unsigned long above[] = {atoms.net_wm_state_above};
         set_longs(display, window, atoms.net_wm_state, XA_ATOM, above, 1);
     }
-    if (!role.focus_on_map) {
+    if (!role.focus_on_map || hints.opened_at) {
         // A user time of 0 asks the manager not to focus the window as it maps it.
-        const unsigned long never[] = {0};
-        set_longs(display, window, atoms.net_wm_user_time, XA_CARDINAL, never, 1);
+        const unsigned long user_time[] = {role.focus_on_map ? *hints.opened_at : 0};
+        set_longs(display, window, atoms.net_wm_user_time, XA_CARDINAL, user_time, 1);
     }
     if (role.icon) {
         const std::vector<unsigned long> icon = icon_property();

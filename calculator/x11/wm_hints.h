@@ -31,6 +31,10 @@ struct WindowHints {
     std::string_view title;
     std::optional<ScreenPoint> position = {};  // where the program puts it; else the manager's choice
     std::optional<PixelSize> fixed_size = {};  // a size that neither grows nor shrinks
+    // For a window that opens with the focus: the server time of the user's action that opened
+    // it. Managers that prevent focus stealing (KWin) otherwise judge it by the calculator's
+    // time, 0, and open it without the focus.
+    std::optional<Time> opened_at = {};
 };
 
 // Writes (or rewrites, before the window is mapped again) every hint of the window.
