@@ -1,7 +1,8 @@
 """Under a tiling window manager, i3: it has no minimised state, frames a window before it
 knows that the window wants no decoration, and tiles every window that it does not float.
 The calculator still hides for "_" and "?" and comes back by each way, lands where it asks
-(and a remembered place stays put), and the help window floats at its own size."""
+(and a remembered place stays put), and the help window floats at its own size; under
+openbox the same hints keep the help window an ordinary framed window."""
 import os
 import shutil
 import subprocess
@@ -99,6 +100,26 @@ class TilingTest(unittest.TestCase):
         xsession.wait_until(lambda: self.shown(calc.window), what="the calculator to come back")
         self.wait_at(calc, (100, 100))
         calc.drawn_screenshot("back-from-help")
+
+
+class FramedHelpTest(unittest.TestCase):
+    def test_elsewhere_the_help_window_keeps_its_frame_boxes_and_taskbar_entry(self):
+        x = xsession.session()
+        x.move(0, 0)
+        calc = xsession.Vitrino(x, xsession.binary())
+        self.addCleanup(calc.end)
+        calc.click(*QUESTION)
+        help_window = xsession.wait_until(lambda: x.windows_named("^Help instructions$"), what="the help window")[0]
+        def managed():  # both set by openbox as it manages the window
+            got = [x.prop(help_window, name) for name in ("_NET_WM_ALLOWED_ACTIONS", "_NET_FRAME_EXTENTS")]
+            return got if all("=" in value for value in got) else None
+
+        actions, extents = xsession.wait_until(managed, what="the help window's allowed actions and frame")
+        for action in ("MINIMIZE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT", "RESIZE", "CLOSE"):
+            self.assertIn(f"_NET_WM_ACTION_{action}", actions)
+        self.assertNotIn("SKIP_TASKBAR", x.prop(help_window, "_NET_WM_STATE"))
+        left, right, top, bottom = map(int, extents.split("=")[1].split(","))
+        self.assertGreater(top, 0, "a title bar")
 
 
 if __name__ == "__main__":
