@@ -108,9 +108,10 @@ def native_dwell(x, calc, move):
 
 def native(args):
     import xsession
+    build = os.path.abspath(args.build)
+    os.environ["E2E_WM_BARRIER"] = os.path.join(build, "tests", "x11", "wm_barrier")
     x = xsession.session()
     x.move(0, 0)
-    build = os.path.abspath(args.build)
     calc = xsession.Vitrino(x, os.path.join(build, "calculator", "x11", "vitrino"))
     others = {name: subprocess.Popen(command, env=x.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
               for name, command in (("xcalc", ["xcalc"]), ("50 ms loop", [os.path.join(build, "bench", "poll_loop")]))}

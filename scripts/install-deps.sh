@@ -23,6 +23,10 @@ packages=(
     # the native calculator's end-to-end tests: a window manager, xprop and xwininfo, and
     # xcalc, the focused bystander and the yardstick of the footprint measurement
     openbox x11-utils x11-apps
+    # the managers that behave otherwise: marco, which logs requests without a time (it
+    # stops at start without the mouse settings' schema, which mate-settings-daemon-common
+    # holds), and i3, a tiling one without a minimised state
+    marco mate-settings-daemon-common i3-wm
     # Wayland desktops, nested on the virtual display: GNOME's compositor and the reference
     # one, each with XWayland, a Wayland terminal to stand behind the calculator, and XTest
     # motion for pointers that only take relative moves

@@ -13,8 +13,9 @@ void All_vitrino::load() {
     inEffect = 2;
     changeFormEffect(inEffect);
     keep_on_top();
-    if (place_.opened_under_pointer) keys_asleep_.appeared_under(platform_.cursor_position());
     position_.opened(platform_);
+    // A window that opens minimised appears when it first comes back.
+    if (platform_.window_state() != WindowState::minimised) face_appeared(platform_.cursor_position());
 }
 
 void All_vitrino::changeFormEffect(std::int16_t mode) {

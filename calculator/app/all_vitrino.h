@@ -1,9 +1,9 @@
 // The calculator's main window as the engine sees it: the front that the back ends and
 // vitrino-replay drive, under the classic names of its state and operations. It holds the
-// face and the parts (the key under the pointer and its dwell, the keyboard, the arithmetic,
-// the title bar, the window's place) and shows their fields as its state record. It knows
-// the window system only through Platform; each back end owns one object of it for the
-// program's whole life.
+// face and the parts (the key under the pointer and its dwell, the dwells held where the face
+// appeared, the keyboard, the arithmetic, the title bar, the window's place) and shows their
+// fields as its state record. It knows the window system only through Platform; each back end
+// owns one object of it for the program's whole life.
 //
 // Where to start reading: a back end calls load() once, then one polling_pass() at each tick
 // that its TickSchedule (base/tick_schedule.h) makes due; the pass's tick mousemotion()
@@ -21,11 +21,11 @@
 #include "base/tick_schedule.h"
 #include "face/face.h"
 #include "face/face_changes.h"
+#include "hover/appearance_hold.h"
 #include "hover/dwell.h"
 #include "hover/key_hover.h"
 #include "keyboard/keyboard.h"
 #include "numbers/value.h"
-#include "placement/keys_asleep.h"
 #include "placement/window_place.h"
 #include "settings/settings.h"
 #include "title_bar/title_bar.h"
@@ -46,7 +46,7 @@ class All_vitrino final : public TitleCommands {
     Keyboard keyboard_{settings_.typing, settings_.keys};
     Arithmetic arithmetic_;
     TitleBar title_bar_{platform_, face_, *this, settings_.dwell_ticks, settings_.tolerance_pixels};
-    KeysAsleep keys_asleep_{settings_.tolerance_pixels};
+    AppearanceHold appearance_hold_{settings_.tolerance_pixels};
     PositionKeeper position_{place_.position_file};
 
 public:
@@ -126,6 +126,9 @@ public:
     void show_help() override;
     // The help window's "close" button: the calculator comes back, the help window goes.
     void close_help() override;
+    // A second start of the calculator asks this one to come forward: back from minimised,
+    // raised, and holding its dwells for a pointer resting on it, without taking the focus.
+    void come_forward();
 
     // Pointer events of the main window, at client points, as a back end receives them: the
     // left button going down and up, movement with the buttons held (MouseButtons bits), and
@@ -148,6 +151,13 @@ private:
     void check_key(KeyCode code) { hover_.check_key(face_, code); }
     // The action of the key that fires in this tick.
     void run_action();
+    // The face appearing: the dwells are held while a pointer it appeared under rests.
+    void face_appeared(ScreenPoint pointer);
+    // Asks the window system for the window in its normal state; true when it was minimised.
+    bool ask_face_back();
+    // Whether resting may fire at this tick, with the window in this state: a face found back
+    // from minimised has appeared.
+    bool keys_awake(ScreenPoint pointer, WindowState state);
 
     // What the latest tick saw, for idle(); a calculator that has not ticked is not idle.
     struct TickSeen {

@@ -48,8 +48,9 @@ void All_vitrino::mousemotion() {
     // No key of a minimised window lies under the pointer. Windows parks a minimised window
     // far off the screen, where the offsets find no key anyway; other window systems leave it
     // where it stood, and hovering there must not type into the hidden calculator.
-    const bool awake = keys_asleep_.keys_awake(pointer);
-    if (awake && platform_.window_state() != WindowState::minimised) {
+    const WindowState state = platform_.window_state();
+    const bool awake = keys_awake(pointer, state);
+    if (awake && state != WindowState::minimised) {
         for (const HitTest& test : hit_tests) {
             (this->*test.routine)();
             if (button_test.number_or_zero() == 1) buttonpush = test.code;
@@ -67,8 +68,14 @@ void All_vitrino::mousemotion() {
     dwell_.show_progress(face_, hovered);
     buttonpush = std::int16_t{-1};
 
-    // A window opened under the pointer sleeps for its title items too.
-    if (settings_.title_dwell && awake) title_bar_.dwell_tick(pointer, hover_.offsets());
+    // A face that appeared under the resting pointer holds its title items too.
+    if (settings_.title_dwell) {
+        if (awake) {
+            title_bar_.dwell_tick(pointer, hover_.offsets());
+        } else {
+            title_bar_.dwell_held();
+        }
+    }
 }
 
 void All_vitrino::keytest() {

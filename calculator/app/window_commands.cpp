@@ -1,5 +1,5 @@
-// The commands of the title bar and of the help window's "close" button. Each runs inside a
-// yield, to its end, and touches none of the hover tick's fields.
+// The commands of the title bar, of the help window's "close" button and of a second start.
+// Each runs inside a yield, to its end, and touches none of the hover tick's fields.
 #include "app/all_vitrino.h"
 
 namespace vitrino {
@@ -19,10 +19,24 @@ void All_vitrino::show_help() {
     platform_.show_help();
 }
 
+void All_vitrino::come_forward() {
+    // One that was not minimised may have lain on another desktop or under another window.
+    if (!ask_face_back()) face_appeared(platform_.cursor_position());
+}
+
 void All_vitrino::close_help() {
     // A minimised calculator comes back where it was; one already back just stays.
-    platform_.set_window_state(WindowState::normal);
+    ask_face_back();
     platform_.close_help();
+}
+
+bool All_vitrino::ask_face_back() {
+    const bool minimised = platform_.window_state() == WindowState::minimised;
+    // It appears at the tick that finds it back, whenever the window system carries the
+    // request out, under the pointer as it rests now.
+    if (minimised) appearance_hold_.asked_back(platform_.cursor_position());
+    platform_.set_window_state(WindowState::normal);
+    return minimised;
 }
 
 }  // namespace vitrino

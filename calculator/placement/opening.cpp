@@ -140,7 +140,7 @@ Opening choose_opening(const PlaceRequest& request, const ScreenLayout& screen, 
     } else {
         return {};
     }
-    return {corner, window_rect(*corner, window.outer).contains(pointer.x, pointer.y)};
+    return {corner};
 }
 
 }  // namespace vitrino

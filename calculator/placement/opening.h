@@ -42,7 +42,6 @@ enum class DefaultPlace { window_system, clear_of_pointer };
 
 struct Opening {
     std::optional<ScreenPoint> corner;  // the outer corner; none for the window system's choice
-    bool under_pointer = false;         // the window opens where the pointer rests
 };
 
 Opening choose_opening(const PlaceRequest& request, const ScreenLayout& screen, ScreenPoint pointer,

@@ -1,6 +1,5 @@
-// The window's place once it is open: how the back end placed it, and, with
-// --remember-position, each move kept for the next start as soon as it ends, not at exit,
-// which a logout may cut short.
+// The window's place once it is open: with --remember-position, each move kept for the next
+// start as soon as it ends, not at exit, which a logout may cut short.
 #pragma once
 
 #include <optional>
@@ -11,10 +10,9 @@
 
 namespace vitrino {
 
-// How the back end placed the window (opening.h chose it) and where its later places are kept.
+// Where the window's later places are kept.
 struct WindowPlace {
-    bool opened_under_pointer = false;  // no key fires until the pointer has moved
-    std::string position_file = {};     // where each move is remembered; "" for nowhere
+    std::string position_file = {};  // where each move is remembered; "" for nowhere
 };
 
 // PositionKeeper writes the window's corner to the position file once a move has come to

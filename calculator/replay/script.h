@@ -9,6 +9,13 @@
 //   caps on|off        the Caps Lock toggle
 //   title ITEM TICKS   rest on the middle of a title-bar item: help ("?"), minimise or close ("X")
 //   help-close TICKS   rest on the middle of the help window's "close" button
+//   help-over CODE     the help window lies where its "close" button's middle is over the
+//                      point of key CODE that hover rests on (no tick; the pointer stays)
+//   minimise           the window system minimises the calculator (no tick)
+//   restore            the window system brings the calculator back, as its taskbar button
+//                      or the window manager does (no tick)
+//   second-start       a second start of the calculator asks this one to come forward
+//                      (no tick)
 //
 // Output per command: "display=TEXT lit=CODE"; with progress on, followed by
 // " progress=GREEN/ALL": how many pixels of the lit key's outline show its dwell's progress,

@@ -64,6 +64,12 @@ const char* name_of(std::optional<ControlRole> item) {
     return "none";
 }
 
+KeyCode key_code(std::string_view word) {
+    const long long code = whole_number(word, "key code");
+    if (code < 0 || code >= key_count) throw ReplayError("no key has the code " + std::string(word));
+    return static_cast<KeyCode>(code);
+}
+
 double offset(std::string_view word) {
     const auto value = text_to_number(word);
     if (!value) throw ReplayError("malformed number '" + std::string(word) + "'");
@@ -88,8 +94,9 @@ Settings on_no_desktop(Settings settings) {
 
 ReplaySession::ReplaySession(Settings settings) : calculator_(platform_, on_no_desktop(std::move(settings))) {
     platform_.frame = FakePlatform::classic_frame_at(calculator_.face().scale());
-    calculator_.load();
+    // The window opens clear of the pointer, as a back end opens it where it can.
     move_to(-100, -100);
+    calculator_.load();
 }
 
 void ReplaySession::run_command(std::string_view line) {
@@ -100,11 +107,9 @@ void ReplaySession::run_command(std::string_view line) {
         type(rest);
     } else if (command == "hover") {
         const auto args = words(rest, 2);
-        const long long code = whole_number(args[0], "key code");
-        if (code < 0 || code >= key_count) throw ReplayError("no key has the code " + std::string(args[0]));
+        const KeyCode code = key_code(args[0]);
         const long long count = ticks(args[1]);
-        const HoverRect& r = key_spec(static_cast<KeyCode>(code)).hover;
-        move_to(std::floor((r.h_low + r.h_high) / 2), std::floor((r.v_low + r.v_high) / 2));
+        move_to_key(code);
         rest_for(count);
     } else if (command == "point") {
         const auto args = words(rest, 3);
@@ -126,6 +131,14 @@ void ReplaySession::run_command(std::string_view line) {
         platform_.pointer = {platform_.help_origin.x + (r.left + r.right) / 2,
                              platform_.help_origin.y + (r.top + r.bottom) / 2};
         rest_for(count);
+    } else if (command == "help-over") {
+        help_over(key_code(words(rest, 1)[0]));
+    } else if (command == "minimise" || command == "restore") {
+        words(rest, 0);
+        platform_.state = command == "minimise" ? WindowState::minimised : WindowState::normal;
+    } else if (command == "second-start") {
+        words(rest, 0);
+        calculator_.come_forward();
     } else if (command == "caps") {
         if (rest != "on" && rest != "off") throw ReplayError("caps takes on or off, not '" + std::string(rest) + "'");
         platform_.caps_lock = rest == "on";
@@ -163,6 +176,23 @@ void ReplaySession::move_to(double h, double v) {
                          screen_pixel(whole_v + insets.top) + static_cast<std::int32_t>(origin_y)};
     platform_.frame.left_twips = static_cast<float>((whole_h - h * scale + (std::floor(origin_x) - origin_x)) * 15);
     platform_.frame.top_twips = static_cast<float>((whole_v - v * scale + (std::floor(origin_y) - origin_y)) * 15);
+}
+
+void ReplaySession::move_to_key(KeyCode code) {
+    const HoverRect& r = key_spec(code).hover;
+    move_to(std::floor((r.h_low + r.h_high) / 2), std::floor((r.v_low + r.v_high) / 2));
+}
+
+// Where hover CODE would rest, the pointer and the window staying where they are.
+void ReplaySession::help_over(KeyCode code) {
+    const ScreenPoint pointer = platform_.pointer;
+    const WindowFrame frame = platform_.frame;
+    move_to_key(code);
+    const ScreenPoint key = platform_.pointer;
+    platform_.pointer = pointer;
+    platform_.frame = frame;
+    const PixelRect r = help_close_button().pixels(calculator_.face().scale());
+    platform_.help_origin = {key.x - (r.left + r.right) / 2, key.y - (r.top + r.bottom) / 2};
 }
 
 void ReplaySession::move_to_client(ClientPoint at) {

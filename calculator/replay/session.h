@@ -32,6 +32,10 @@ public:
     // pixels, or to a point of the client area with the window at the screen's corner.
     void move_to(double h, double v);
     void move_to_client(ClientPoint at);
+    // To the middle of a key's hover rectangle, where hover CODE rests.
+    void move_to_key(KeyCode code);
+    // Puts the help window where its "close" button's middle lies over that point of a key.
+    void help_over(KeyCode code);
     void rest_for(long long ticks);
     void type(std::string_view text);
 

@@ -4,34 +4,38 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "settings/geometry_option.h"
 
 namespace vitrino {
 namespace {
 
-// Digits with at most one decimal point after an optional sign: "0.8", ".5", "-1". No blanks,
-// units, exponents, hex, "inf" or "nan". A magnitude beyond the double range reads as
-// infinite, so that the range check turns it away.
+// Digits with at most one decimal point after an optional sign: "0.8", ".5", "-1", and "0,8"
+// as users of a decimal comma write it. No blanks, units, exponents, hex, "inf" or "nan". A
+// magnitude beyond the double range reads as infinite, so that the range check turns it away.
 std::optional<double> parse_decimal(std::string_view text) {
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
+    std::string digits(text);
     bool point = false, digit = false;
-    for (char c : text) {
+    for (char& c : digits) {
         if (c >= '0' && c <= '9') {
             digit = true;
-        } else if (c == '.' && !point) {
+        } else if ((c == '.' || c == ',') && !point) {
             point = true;
+            c = '.';
         } else {
             return std::nullopt;
         }
     }
     if (!digit) return std::nullopt;
     double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+    const auto [end, error] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed);
     if (error == std::errc::result_out_of_range) value = std::numeric_limits<double>::infinity();
     return negative ? -value : value;
 }

@@ -45,6 +45,9 @@ public:
     // One tick of title dwell, with the pointer at a point of the screen and its offsets as the
     // key hit tests read them.
     void dwell_tick(ScreenPoint pointer, const std::optional<PointerOffsets>& offsets);
+    // A tick in which the dwells are held, as under a pointer the face appeared under: nothing
+    // counts, fires or stays lit.
+    void dwell_held();
 
     // The left button went down on the window and has not come up: a click or a drag goes on.
     bool pressed() const { return pressed_.has_value(); }
@@ -55,6 +58,8 @@ public:
 
 private:
     std::optional<ControlRole> dwell_item_at(ScreenPoint pointer, const std::optional<PointerOffsets>& offsets);
+    // Lights the item whose dwell counts, and no other.
+    void light_counting();
 
     Platform& platform_;
     Face& face_;

@@ -66,6 +66,18 @@ std::optional<ControlRole> TitleBar::dwell_item_at(ScreenPoint pointer, const st
 
 void TitleBar::dwell_tick(ScreenPoint pointer, const std::optional<PointerOffsets>& offsets) {
     const auto fires = dwell_.tick(pointer, dwell_item_at(pointer, offsets));
+    light_counting();
+    if (fires) (commands_.*title_item(*fires)->command)();
+}
+
+void TitleBar::dwell_held() {
+    // An item whose dwell was counting goes dark, as no key is lit while held, and lets the
+    // calculator count as idle.
+    dwell_.hold();
+    light_counting();
+}
+
+void TitleBar::light_counting() {
     const auto lit = dwell_.counting();
     // Lit green while counting: the calculator's items on its face, the help window's button by
     // that window, told only when it changes.
@@ -76,7 +88,6 @@ void TitleBar::dwell_tick(ScreenPoint pointer, const std::optional<PointerOffset
         help_close_lit_ = !help_close_lit_;
         platform_.light_help_close(help_close_lit_);
     }
-    if (fires) (commands_.*title_item(*fires)->command)();
 }
 
 }  // namespace vitrino

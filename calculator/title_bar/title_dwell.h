@@ -21,6 +21,9 @@ public:
     // One tick with the pointer at `at`, over the item of that role (none for none); returns the
     // item that fires in it, if any.
     std::optional<ControlRole> tick(ScreenPoint at, std::optional<ControlRole> item);
+    // A tick in which every dwell is held: the count stops, and nothing is lit. It starts
+    // again once the pointer has moved, which ends the rest anyway.
+    void hold() { ticks_ = 0; }
     // The item whose dwell is counting, lit green meanwhile.
     std::optional<ControlRole> counting() const { return ticks_ > 0 ? item_ : std::nullopt; }
 

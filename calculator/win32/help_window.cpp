@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "face/help_window.h"
 #include "winapi/gdi.h"
@@ -68,6 +69,7 @@ HFONT HelpWindow::font() const {
 }
 
 void HelpWindow::show() {
+    if (HWND foreground = GetForegroundWindow(); foreground != window_.get()) focus_before_ = foreground;
     if (!window_) {
         create();
         ShowWindow(window_.get(), SW_SHOW);
@@ -103,6 +105,18 @@ void HelpWindow::create() {
         if (kind.id == command1_id) command1_ = control;
     }
     platform_.set_dialog(window);
+}
+
+// A window that goes while active hands the focus to the next window in the z-order, the
+// calculator as like as not, and Wine activates the calculator as "close" restores it even
+// without being asked: the focus is handed back once the window has gone, if it is still this
+// program's. A user who has gone on to another program meanwhile keeps it there.
+void HelpWindow::close() {
+    const HWND before = std::exchange(focus_before_, nullptr);
+    window_.destroy();
+    DWORD foreground_process = 0;
+    GetWindowThreadProcessId(GetForegroundWindow(), &foreground_process);
+    if (before && IsWindow(before) && foreground_process == GetCurrentProcessId()) SetForegroundWindow(before);
 }
 
 std::optional<ScreenPoint> HelpWindow::client_origin() const {
@@ -153,6 +167,10 @@ LRESULT HelpWindow::handle_message(HWND window, UINT message, WPARAM wparam, LPA
             return 0;
         case WM_COMMAND:
             if (LOWORD(wparam) == command1_id && HIWORD(wparam) == BN_CLICKED) engine_.close_help();
+            return 0;
+        case WM_CLOSE:
+            // Its own close box, which leaves the calculator minimised.
+            close();
             return 0;
         case WM_DRAWITEM: {
             const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);

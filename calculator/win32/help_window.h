@@ -21,10 +21,10 @@ public:
     HelpWindow(const HelpWindow&) = delete;
     HelpWindow& operator=(const HelpWindow&) = delete;
 
-    // Creates and shows the window, or brings the one that is open forward.
+    // Creates and shows the window, active, or brings the one that is open forward.
     void show();
-    // Destroys the window, if open.
-    void close() { window_.destroy(); }
+    // Destroys the window, if open; the focus goes back to the window that had it before.
+    void close();
     HWND handle() const { return window_.get(); }
     // Where its client area begins on the screen, while it is shown and not minimised.
     std::optional<ScreenPoint> client_origin() const;
@@ -47,6 +47,7 @@ private:
     winapi::Font scaled_font_;
     HWND command1_ = nullptr;  // a child: it goes with the window
     bool close_lit_ = false;
+    HWND focus_before_ = nullptr;  // the foreground window when it was shown: not ours to free
     winapi::OwnedWindow window_;
 };
 

@@ -80,7 +80,7 @@ int Main(HINSTANCE instance) {
     }
     const Settings settings = with_desktop_scale(outcome.settings);
     const Opening place = opening(outcome, settings.scale.factor);
-    MainWindow window(instance, settings, place.corner, {place.under_pointer, position_file_of(outcome)});
+    MainWindow window(instance, settings, place.corner, {position_file_of(outcome)});
     if (!window.handle()) return 1;
     window.engine().load();
     polling_loop(window);

@@ -158,6 +158,7 @@ LRESULT MainWindow::handle_message(HWND window, UINT message, WPARAM wparam, LPA
                 vitrino_.key_typed(*press);
             }
             break;  // DefWindowProc frees the input's data
+        case come_forward_message: vitrino_.come_forward(); return 0;
         case WM_CLOSE:
             // Alt+F4 or the taskbar's menu: the same end as the "X" of the title bar.
             vitrino_.close_program();

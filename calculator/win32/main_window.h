@@ -19,8 +19,10 @@
 
 namespace vitrino::win32 {
 
-// The main window's class, by which a second start finds the running calculator.
+// The main window's class, by which a second start finds the running calculator, and the
+// message by which it asks that one to come forward.
 inline constexpr wchar_t main_window_class[] = L"VitrinoCalculator";
+inline constexpr UINT come_forward_message = WM_APP + 1;
 
 // The main window's outer size and title bar, from its client size at a scale and this
 // system's frame.

@@ -9,13 +9,11 @@ namespace {
 // "Local\": one calculator per logged-on session, not one for the whole machine.
 constexpr wchar_t mutex_name[] = L"Local\\Vitrino.Calculator";
 
-// A second start is a program the user just started, so Windows lets it hand the foreground
-// to the running calculator. A calculator still opening has no window yet and shows itself.
+// The running calculator brings itself forward, without taking the focus from the window the
+// user is typing into. A calculator still opening has no window yet and shows itself.
 void bring_forward_running_calculator() {
     HWND window = FindWindowW(main_window_class, L"All_vitrino");
-    if (!window) return;
-    if (IsIconic(window)) ShowWindow(window, SW_RESTORE);
-    SetForegroundWindow(window);
+    if (window) PostMessageW(window, come_forward_message, 0, 0);
 }
 
 }  // namespace

@@ -23,8 +23,8 @@ public:
         if (mutex_) CloseHandle(mutex_);
     }
 
-    // Claims the mutex; or, when another calculator holds it, restores and activates that
-    // one's window and gives nothing.
+    // Claims the mutex; or, when another calculator holds it, asks that one to come forward
+    // and gives nothing.
     static std::optional<InstanceClaim> claim();
 
 private:

@@ -65,15 +65,30 @@ void Win32Platform::apply_region(std::span<const PixelRect> rects, std::span<con
     if (SetWindowRgn(main_window_, form.get(), TRUE)) form.release();
 }
 
-void Win32Platform::show_main_window() { ShowWindow(main_window_, SW_SHOW); }
+// The calculator never takes the keyboard focus by itself: its keys come from the global key
+// state and raw input, and the user may be typing into another window. Only a click on it
+// activates it, as the system does for any window.
+void Win32Platform::show_main_window() { ShowWindow(main_window_, SW_SHOWNOACTIVATE); }
 
 void Win32Platform::set_topmost(bool on) {
-    SetWindowPos(main_window_, on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetWindowPos(main_window_, on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void Win32Platform::set_window_state(WindowState state) {
-    static constexpr int show_commands[] = {SW_RESTORE, SW_MINIMIZE, SW_MAXIMIZE};
-    ShowWindow(main_window_, show_commands[static_cast<int>(state)]);
+    switch (state) {
+        case WindowState::normal:
+            // Back where it was, above the other windows of its band, the focus left alone.
+            ShowWindow(main_window_, SW_SHOWNOACTIVATE);
+            SetWindowPos(main_window_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            break;
+        case WindowState::minimised:
+            // SW_MINIMIZE activates the next window in the z-order, which need not be the one
+            // the user was typing into: only a calculator that has the focus hands it on.
+            ShowWindow(main_window_, GetForegroundWindow() == main_window_ ? SW_MINIMIZE : SW_SHOWMINNOACTIVE);
+            break;
+        case WindowState::maximised: ShowWindow(main_window_, SW_MAXIMIZE); break;
+    }
 }
 
 void Win32Platform::move_window(int dx, int dy) {

@@ -20,10 +20,16 @@ constexpr std::pair<const char*, Atom Atoms::*> table[] = {
     {"_NET_WM_STATE_ABOVE", &Atoms::net_wm_state_above},
     {"_NET_WM_STATE_MAXIMIZED_VERT", &Atoms::net_wm_state_maximized_vert},
     {"_NET_WM_STATE_MAXIMIZED_HORZ", &Atoms::net_wm_state_maximized_horz},
+    {"_NET_WM_STATE_HIDDEN", &Atoms::net_wm_state_hidden},
+    {"_NET_WM_WINDOW_TYPE", &Atoms::net_wm_window_type},
+    {"_NET_WM_WINDOW_TYPE_NORMAL", &Atoms::net_wm_window_type_normal},
+    {"_NET_WM_WINDOW_TYPE_DIALOG", &Atoms::net_wm_window_type_dialog},
+    {"_NET_WM_USER_TIME", &Atoms::net_wm_user_time},
     {"_NET_ACTIVE_WINDOW", &Atoms::net_active_window},
     {"_MOTIF_WM_HINTS", &Atoms::motif_wm_hints},
     {"_VITRINO_DISPLAY", &Atoms::vitrino_display},
     {"_VITRINO_COME_FORWARD", &Atoms::vitrino_come_forward},
+    {"_VITRINO_TIMESTAMP", &Atoms::vitrino_timestamp},
 };
 constexpr std::size_t count = std::size(table);
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "x11/push_button.h"
+#include "x11/wm_hints.h"
 #include "x11/wm_requests.h"
 #include "x11/word_wrap.h"
 
@@ -50,7 +51,7 @@ OwnedFont fitting_font(Display* display, double scale) {
 
 }  // namespace
 
-HelpWindow::HelpWindow(Display* display, const Atoms& atoms, Palette& palette, double scale)
+HelpWindow::HelpWindow(Display* display, const Atoms& atoms, Palette& palette, double scale, Time opened_at)
     : display_(display), atoms_(atoms), palette_(palette), scale_(scale), font_(fitting_font(display, scale)) {
     const int screen = DefaultScreen(display);
     const PixelSize size = help_client_area(scale);
@@ -66,14 +67,8 @@ HelpWindow::HelpWindow(Display* display, const Atoms& atoms, Palette& palette, d
         XftDrawCreate(display, window_.get(), DefaultVisual(display, screen), DefaultColormap(display, screen)));
     gc_ = OwnedGc(display, XCreateGC(display, window_.get(), 0, nullptr));
 
-    XStoreName(display, window_.get(), std::string(caption).c_str());
-    XChangeProperty(display, window_.get(), atoms.net_wm_name, atoms.utf8_string, 8, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(caption.data()), static_cast<int>(caption.size()));
-    char name[] = "vitrino", class_name[] = "Vitrino";
-    XClassHint class_hint{name, class_name};
-    XSetClassHint(display, window_.get(), &class_hint);
-    Atom protocols[] = {atoms.wm_delete_window};
-    XSetWMProtocols(display, window_.get(), protocols, 1);
+    set_window_hints(display, atoms, window_.get(),
+                     {.role = WindowRole::help, .title = caption, .opened_at = opened_at});
     XMapRaised(display, window_.get());
 }
 
@@ -84,9 +79,9 @@ void HelpWindow::light_close(bool on) {
     paint_button();
 }
 
-void HelpWindow::bring_forward() {
+void HelpWindow::bring_forward(Time time) {
     XMapRaised(display_, window_.get());
-    ask_to_activate(display_, atoms_, window_.get());
+    ask_to_activate(display_, atoms_, window_.get(), time);
 }
 
 HelpWindow::Outcome HelpWindow::handle(const XEvent& event) {

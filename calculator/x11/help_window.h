@@ -15,11 +15,13 @@ namespace vitrino::x11 {
 
 class HelpWindow {
 public:
-    // Laid out and lettered at the calculator's scale.
-    HelpWindow(Display* display, const Atoms& atoms, Palette& palette, double scale);
+    // Laid out and lettered at the calculator's scale, opened by the user at `opened_at`, the
+    // server's time.
+    HelpWindow(Display* display, const Atoms& atoms, Palette& palette, double scale, Time opened_at);
 
     Window get() const { return window_.get(); }
-    void bring_forward();
+    // For a user action at `time`, the server's.
+    void bring_forward(Time time);
     // Lights "close" green while a dwell counts on it, or puts it back.
     void light_close(bool on);
 

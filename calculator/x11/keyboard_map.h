@@ -1,8 +1,9 @@
-// Which virtual key each keycode of the X keyboard stands for, read from the keyboard's own
-// keysyms so that the letters follow the user's layout as Windows' virtual keys do, and the
-// XKB name of each key ("AE01" is the digit row's first key on every layout), which says
-// where the key sits. Built from a plain description of the keyboard, so that it needs no
-// display; rebuilt whenever the server announces a new keyboard mapping.
+// Which virtual key each keycode of the X keyboard stands for, as Windows' layouts assign them:
+// from the keyboard's own keysyms, so that the letters and the keys typing "+", "-", "," and
+// "." follow the user's layout, and from the XKB name of each key ("AE01" is the digit row's
+// first key on every layout), which says where the key sits. Built from a plain description
+// of the keyboard, so that it needs no display; rebuilt whenever the server announces a new
+// keyboard mapping.
 #pragma once
 
 #include <X11/X.h>

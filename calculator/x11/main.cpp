@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
         const vitrino::Settings settings = with_desktop_scale(outcome.settings, display.get()).for_session(session);
         const vitrino::Opening place = opening(display.get(), outcome, settings.scale.factor);
         Shell shell(display.get(), xinput, settings, session, place.corner.value_or(vitrino::ScreenPoint{}),
-                    {place.under_pointer, vitrino::position_file_of(outcome)});
+                    {vitrino::position_file_of(outcome)});
         shell.run();
     }
     return 0;

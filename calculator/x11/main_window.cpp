@@ -1,17 +1,15 @@
-// The window properties are set before the window is mapped: a window manager reads
-// _NET_WM_STATE, the Motif hints and the size hints when it first manages a window, and
-// changes after that need client messages.
+// The window's hints are set before it is mapped: a window manager reads _NET_WM_STATE, the
+// Motif hints and the size hints when it first manages a window, and changes after that need
+// client messages.
 #include "x11/main_window.h"
 
-#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/shape.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <vector>
 
-#include "x11/icon.h"
+#include "x11/wm_hints.h"
 #include "x11/wm_requests.h"
 #include "x11/x_queries.h"
 
@@ -36,11 +34,6 @@ Window create(Display* display, const Surface& surface, ScreenPoint at, PixelSiz
                          CWBackPixmap | CWBorderPixel | CWColormap | CWEventMask, &attributes);
 }
 
-void set_cardinals(Display* display, Window window, Atom property, Atom type, const unsigned long* data, int count) {
-    XChangeProperty(display, window, property, type, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(data),
-                    count);
-}
-
 void set_utf8(Display* display, Window window, Atom property, Atom utf8, std::string_view text) {
     XChangeProperty(display, window, property, utf8, 8, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
@@ -55,50 +48,27 @@ MainWindow::MainWindow(Display* display, const Atoms& atoms, const Surface& surf
       outer_(outer),
       window_(display, create(display, surface, position, outer)),
       position_(position) {
-    const Window w = window_.get();
-
-    XSizeHints size{};
-    // A program-specified position, or the window manager places the window where it likes;
-    // a fixed size, since the face does not grow.
-    size.flags = PPosition | PSize | PMinSize | PMaxSize;
-    size.x = position.x;
-    size.y = position.y;
-    size.width = size.min_width = size.max_width = outer.width;
-    size.height = size.min_height = size.max_height = outer.height;
-    XWMHints wm{};
-    wm.flags = InputHint | StateHint;
-    wm.input = True;
-    wm.initial_state = NormalState;
-    char name[] = "vitrino", class_name[] = "Vitrino";
-    XClassHint class_hint{name, class_name};
-    XTextProperty title{};
-    char* title_list[] = {const_cast<char*>(caption)};
-    XStringListToTextProperty(title_list, 1, &title);
-    XMemory<unsigned char> title_value(title.value);
-    XSetWMProperties(display, w, &title, &title, nullptr, 0, &size, &wm, &class_hint);
-    set_utf8(display, w, atoms.net_wm_name, atoms.utf8_string, caption);
-
-    Atom protocols[] = {atoms.wm_delete_window};
-    XSetWMProtocols(display, w, protocols, 1);
-
-    // Flags "decorations given", and no decorations: no frame, so the window's corner is the
-    // outer corner the face is laid out from.
-    const unsigned long motif[5] = {2, 0, 0, 0, 0};
-    set_cardinals(display, w, atoms.motif_wm_hints, atoms.motif_wm_hints, motif, 5);
-
-    // Above other windows from the moment the window manager first manages the window, so
-    // that it never shows beneath them; keep_above then asks for what the engine wants.
-    const unsigned long above[] = {atoms.net_wm_state_above};
-    set_cardinals(display, w, atoms.net_wm_state, XA_ATOM, above, 1);
-
-    const unsigned long pid[] = {static_cast<unsigned long>(getpid())};
-    set_cardinals(display, w, atoms.net_wm_pid, XA_CARDINAL, pid, 1);
-
-    const std::vector<unsigned long> icon = icon_property();
-    set_cardinals(display, w, atoms.net_wm_icon, XA_CARDINAL, icon.data(), static_cast<int>(icon.size()));
+    set_window_hints(display, atoms, window_.get(),
+                     {.role = WindowRole::calculator, .title = caption, .position = position, .fixed_size = outer});
 }
 
-void MainWindow::show() { XMapRaised(display_, window_.get()); }
+void MainWindow::show() {
+    asked_ = position_;
+    placing_ = Placing::awaiting_map;
+    XMapRaised(display_, window_.get());
+}
+
+bool MainWindow::check_place() {
+    if (placing_ != Placing::awaiting_map) return false;
+    refresh_position();
+    if (position_ == asked_) {
+        placing_ = Placing::no;
+        return false;
+    }
+    placing_ = Placing::correcting;
+    XMoveWindow(display_, window_.get(), asked_.x, asked_.y);
+    return true;
+}
 
 void MainWindow::set_shape(std::span<const PixelRect> bounding, std::span<const PixelRect> input) {
     const auto set = [&](int kind, std::span<const PixelRect> rects) {
@@ -118,12 +88,14 @@ void MainWindow::set_shape(std::span<const PixelRect> bounding, std::span<const 
 }
 
 void MainWindow::move_to(ScreenPoint position) {
+    placing_ = Placing::no;
     position_ = position;
     XMoveWindow(display_, window_.get(), position.x, position.y);
 }
 
 void MainWindow::refresh_position() {
     if (const auto origin = origin_on_root(display_, window_.get())) position_ = *origin;
+    if (placing_ == Placing::correcting && position_ == asked_) placing_ = Placing::no;
 }
 
 void MainWindow::follow_frame(Window parent) {
@@ -134,11 +106,35 @@ void MainWindow::follow_frame(Window parent) {
 
 void MainWindow::minimise() { XIconifyWindow(display_, window_.get(), DefaultScreen(display_)); }
 
-void MainWindow::restore() {
-    // Mapping an iconic window makes it normal again; the activation request also brings it
-    // to the front where the window manager honours one.
-    XMapRaised(display_, window_.get());
-    ask_to_activate(display_, atoms_, window_.get());
+void MainWindow::withdraw() {
+    withdrawn_ = true;
+    XWithdrawWindow(display_, window_.get(), DefaultScreen(display_));
+}
+
+bool MainWindow::restore() {
+    if (withdrawn_) {
+        // The window stays the manager's until it lets it go, as ICCCM has it: mapped before
+        // that, it could be mapped in the frame the manager is about to drop.
+        const std::optional<long> state = first_long(display_, window_.get(), atoms_.wm_state);
+        if (state && *state != WithdrawnState) return false;
+        withdrawn_ = false;
+        // Managed afresh, as at the start: where it stood, and not focused as it maps.
+        const ScreenPoint at = position();
+        set_window_hints(display_, atoms_, window_.get(),
+                         {.role = WindowRole::calculator, .title = caption, .position = at, .fixed_size = outer_});
+        move_to(at);
+        show();
+        return true;
+    }
+    // Without activating it: a user typing into another window keeps the focus. Managers
+    // that un-iconify on the removal of _NET_WM_STATE_HIDDEN (openbox, xfwm4) do it without
+    // giving the focus, where they would activate a window mapped from iconic (openbox) or
+    // asked to be raised (xfwm4); the others ignore the request and un-iconify on the map,
+    // which they do not activate. Back from iconic, it stands on top of its layer, above
+    // the other windows.
+    ask_to_change_state(display_, atoms_, window_.get(), false, atoms_.net_wm_state_hidden);
+    XMapWindow(display_, window_.get());
+    return true;
 }
 
 bool MainWindow::maximised() const {

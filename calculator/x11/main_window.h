@@ -33,10 +33,22 @@ public:
     MainWindow(Display* display, const Atoms& atoms, const Surface& surface, ScreenPoint position, PixelSize outer);
 
     Window get() const { return window_.get(); }
-    ScreenPoint position() const { return position_; }
+    // Where the window stands; while the window manager places it after a map, where it is
+    // to land, so that the manager's placement is never taken for a move.
+    ScreenPoint position() const { return placing_ == Placing::no ? position_ : asked_; }
     PixelSize outer() const { return outer_; }
 
+    // Maps the window, which is to land at its position.
     void show();
+    // On the window's MapNotify: where the manager placed the window elsewhere than it was to
+    // land (i3 places the frame and then drops its decoration, leaving the window 2 px right
+    // of and 18 px below it), moves it there once, and says so; the place counts once the
+    // window is there, or after give_up_placing().
+    bool check_place();
+    // The manager keeps the window where it put it, after all.
+    void give_up_placing() {
+        if (placing_ == Placing::correcting) placing_ = Placing::no;
+    }
     // The bounding shape, and the input shape: the pointer's clicks pass through the rest.
     void set_shape(std::span<const PixelRect> bounding, std::span<const PixelRect> input);
     void move_to(ScreenPoint position);
@@ -48,7 +60,13 @@ public:
     // The frame it follows, or None.
     Window frame() const { return frame_; }
     void minimise();
-    void restore();
+    // Takes the window off the screen, for managers that have no iconic state.
+    void withdraw();
+    bool withdrawn() const { return withdrawn_; }
+    // Back from minimised or withdrawn and raised, without taking the focus. A withdrawn
+    // window may be mapped again only once the manager has let it go (its WM_STATE says
+    // Withdrawn, or is gone); until then nothing happens, and false says to ask again.
+    bool restore();
     bool maximised() const;
     // Iconified by the window manager, as the ICCCM state it sets says.
     bool iconic() const;
@@ -65,6 +83,9 @@ private:
     OwnedWindow window_;
     ScreenPoint position_;
     Window frame_ = None;
+    enum class Placing { no, awaiting_map, correcting } placing_ = Placing::no;
+    ScreenPoint asked_;  // where the window is to land while placing
+    bool withdrawn_ = false;
 };
 
 }  // namespace vitrino::x11

@@ -3,10 +3,8 @@
 // the pointer still; it counts while the pointer stays on the button.
 #include "x11/message_window.h"
 
-#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <string>
@@ -19,6 +17,7 @@
 #include "x11/fonts.h"
 #include "x11/palette.h"
 #include "x11/push_button.h"
+#include "x11/wm_hints.h"
 #include "x11/word_wrap.h"
 #include "x11/x_errors.h"
 #include "x11/x_owners.h"
@@ -88,32 +87,11 @@ private:
         text_.reset(XftDrawCreate(display_, w, DefaultVisual(display_, screen), DefaultColormap(display_, screen)));
         gc_ = OwnedGc(display_, XCreateGC(display_, w, 0, nullptr));
 
-        XSizeHints size{};
-        size.flags = PPosition | PMinSize | PMaxSize;
-        size.x = x;
-        size.y = y;
-        size.min_width = size.max_width = width;
-        size.min_height = size.max_height = height;
-        XWMHints wm{};
-        wm.flags = InputHint;
-        wm.input = True;
-        char name[] = "vitrino", class_name[] = "Vitrino";
-        XClassHint class_hint{name, class_name};
-        XSetWMNormalHints(display_, w, &size);
-        XSetWMHints(display_, w, &wm);
-        XSetClassHint(display_, w, &class_hint);
-        XStoreName(display_, w, std::string(title).c_str());
-        XChangeProperty(display_, w, atoms_.net_wm_name, atoms_.utf8_string, 8, PropModeReplace,
-                        reinterpret_cast<const unsigned char*>(title.data()), static_cast<int>(title.size()));
-        const unsigned long pid[] = {static_cast<unsigned long>(getpid())};
-        XChangeProperty(display_, w, atoms_.net_wm_pid, XA_CARDINAL, 32, PropModeReplace,
-                        reinterpret_cast<const unsigned char*>(pid), 1);
-        // Above other windows, where the calculator would have stood.
-        const unsigned long above[] = {atoms_.net_wm_state_above};
-        XChangeProperty(display_, w, atoms_.net_wm_state, XA_ATOM, 32, PropModeReplace,
-                        reinterpret_cast<const unsigned char*>(above), 1);
-        Atom protocols[] = {atoms_.wm_delete_window};
-        XSetWMProtocols(display_, w, protocols, 1);
+        set_window_hints(display_, atoms_, w,
+                         {.role = WindowRole::message,
+                          .title = title,
+                          .position = ScreenPoint{x, y},
+                          .fixed_size = PixelSize{width, height}});
         XMapRaised(display_, w);
     }
 

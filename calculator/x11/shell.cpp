@@ -14,6 +14,7 @@
 
 #include "x11/single_instance.h"
 #include "x11/waiting.h"
+#include "x11/wm_requests.h"
 #include "x11/x_queries.h"
 
 namespace vitrino::x11 {
@@ -35,12 +36,21 @@ constexpr std::array<Handler, LASTEvent> make_handlers() {
     table[ConfigureNotify] = &Shell::on_configure;
     table[ReparentNotify] = &Shell::on_reparent;
     table[UnmapNotify] = &Shell::on_unmap;
+    table[MapNotify] = &Shell::on_map;
     table[PropertyNotify] = &Shell::on_property;
     table[MappingNotify] = &Shell::on_mapping;
     table[DestroyNotify] = &Shell::on_destroy;
     return table;
 }
 constexpr std::array<Handler, LASTEvent> handlers = make_handlers();
+
+// How long a window manager has to turn an iconify request into an iconic state before the
+// calculator takes itself off the screen: managers answer within milliseconds, and the
+// pointer rests on the title bar meanwhile, not on a key.
+constexpr std::chrono::milliseconds iconify_grace{500};
+// How long the manager has to move the window where it is to land after a map, before its
+// place counts wherever it is (a tiling manager may keep it in a tile).
+constexpr std::chrono::milliseconds placing_grace{1000};
 
 int engine_buttons(unsigned state) {
     return ((state & Button1Mask) ? left_button : 0) | ((state & Button3Mask) ? right_button : 0) |
@@ -94,10 +104,18 @@ void Shell::run() {
         sleep_until(schedule.next_due());
         schedule.ticked(TickSchedule::Clock::now());
         events_came_ = false;
+        settle_window(TickSchedule::Clock::now());
         if (!calculator_.polling_pass()) break;
         const auto changed = calculator_.changed_controls();
         painter_.paint_changes(calculator_.face(), changed);
         if (std::ranges::binary_search(changed, display_index)) main_.publish_display(calculator_.display());
+        // After the pass's other requests: a help window closed in the same pass is gone
+        // before the calculator is back, so that a manager handing on the help window's focus
+        // cannot choose the calculator.
+        if (restore_due_ && main_.restore()) {
+            restore_due_ = false;
+            iconify_due_.reset();
+        }
         XFlush(display_);
         // Without raw motion nothing would wake the calculator when the pointer comes: it
         // polls on. After a wait the grid starts again, and the tick that sees the pointer
@@ -105,7 +123,7 @@ void Shell::run() {
         // after the keyboard scan (a key pressed as the tick ran) or moved the window under a
         // still pointer: the next tick must see it before anything waits.
         if (wakes_on_motion_ && !events_came_ && calculator_.idle()) {
-            wait_for_event(display_, idle_poll);
+            wait_for_event(display_, longest_wait(TickSchedule::Clock::now()));
             schedule.restart(TickSchedule::Clock::now());
         }
     }
@@ -146,7 +164,8 @@ WindowFrame Shell::window_frame() {
 }
 
 WindowState Shell::window_state() {
-    if (iconic_) return WindowState::minimised;
+    // Asked to iconify, it counts as minimised at once: hovering stops as the request leaves.
+    if (iconic_ || iconify_due_ || main_.withdrawn()) return WindowState::minimised;
     return maximised_ ? WindowState::maximised : WindowState::normal;
 }
 
@@ -165,14 +184,18 @@ void Shell::set_topmost(bool on) { main_.keep_above(on); }
 void Shell::set_window_state(WindowState state) {
     switch (state) {
         case WindowState::normal:
-            // Mapping an iconic window brings it back; a maximised one is asked to shrink.
+            // A maximised window is asked to shrink; an iconic one comes back at the pass's end.
             if (maximised_) {
                 main_.set_maximised(false);
             } else {
-                main_.restore();
+                restore_due_ = true;
             }
             break;
-        case WindowState::minimised: main_.minimise(); break;
+        case WindowState::minimised:
+            if (main_.withdrawn()) break;
+            main_.minimise();
+            if (!iconify_due_) iconify_due_ = TickSchedule::Clock::now() + iconify_grace;
+            break;
         case WindowState::maximised: main_.set_maximised(true); break;
     }
 }
@@ -183,15 +206,29 @@ void Shell::move_window(int dx, int dy) {
 }
 
 void Shell::show_help() {
+    // "?" was a click or a dwell, which has no event time of its own: the server's time now.
+    const Time asked_at = server_time(display_, main_.get(), atoms_.vitrino_timestamp);
     if (help_) {
-        help_->bring_forward();
+        help_->bring_forward(asked_at);
     } else {
-        help_ = std::make_unique<HelpWindow>(display_, atoms_, palette_, scale_);
+        focus_before_help_ = active_window(display_, atoms_.net_active_window);
+        help_ = std::make_unique<HelpWindow>(display_, atoms_, palette_, scale_, asked_at);
     }
 }
 
-void Shell::close_help() {
-    if (help_ && pointer_in_ == help_->get()) pointer_in_ = None;
+void Shell::close_help() { drop_help(); }
+
+void Shell::drop_help() {
+    if (!help_) return;
+    if (pointer_in_ == help_->get()) pointer_in_ = None;
+    // Asked before the help window goes, so that the manager never has to choose: left to
+    // itself, it may give the focus to the calculator, which never needs it (and activating
+    // a minimised calculator would bring it back).
+    if (focus_before_help_ != None && focus_before_help_ != main_.get() &&
+        active_window(display_, atoms_.net_active_window) == help_->get()) {
+        ask_to_activate(display_, atoms_, focus_before_help_,
+                        server_time(display_, main_.get(), atoms_.vitrino_timestamp));
+    }
     help_.reset();
 }
 
@@ -273,7 +310,7 @@ void Shell::on_client_message(XEvent& event) {
     const XClientMessageEvent& e = event.xclient;
     // A second start of the calculator asks this one to come to the front, and ends.
     if (is_come_forward(e, atoms_)) {
-        main_.restore();
+        calculator_.come_forward();
         return;
     }
     // The window manager's close ends the program as "X" does.
@@ -315,10 +352,41 @@ void Shell::on_unmap(XEvent& event) {
     main_.refresh_position();
 }
 
+void Shell::on_map(XEvent& event) {
+    if (event.xmap.window != main_.get()) return;
+    if (main_.check_place()) place_due_ = TickSchedule::Clock::now() + placing_grace;
+}
+
+void Shell::settle_window(TickSchedule::TimePoint now) {
+    if (iconify_due_ && now >= *iconify_due_) {
+        iconify_due_.reset();
+        // A manager without an iconic state (i3 and its kind) leaves the window on the screen,
+        // where it would go on taking hover: it goes all the same. Asked anew, in case the
+        // manager's answer is still on its way.
+        if (!main_.iconic()) main_.withdraw();
+    }
+    if (place_due_ && now >= *place_due_) {
+        place_due_.reset();
+        main_.give_up_placing();
+        main_.refresh_position();
+    }
+}
+
+std::chrono::milliseconds Shell::longest_wait(TickSchedule::TimePoint now) const {
+    std::chrono::milliseconds longest = idle_poll;
+    for (const auto& due : {iconify_due_, place_due_}) {
+        if (due) longest = std::min(longest, std::chrono::ceil<std::chrono::milliseconds>(std::max(*due - now, {})));
+    }
+    return longest;
+}
+
 void Shell::on_property(XEvent& event) {
     if (event.xproperty.window != main_.get()) return;
     if (event.xproperty.atom == atoms_.net_wm_state) maximised_ = main_.maximised();
-    if (event.xproperty.atom == atoms_.wm_state) iconic_ = main_.iconic();
+    if (event.xproperty.atom == atoms_.wm_state) {
+        iconic_ = main_.iconic();
+        if (iconic_) iconify_due_.reset();
+    }
 }
 
 void Shell::on_mapping(XEvent& event) {
@@ -339,7 +407,7 @@ void Shell::on_destroy(XEvent& event) {
 void Shell::on_help_event(const XEvent& event) {
     switch (help_->handle(event)) {
         case HelpWindow::Outcome::close_button: calculator_.close_help(); break;
-        case HelpWindow::Outcome::close_box:
+        case HelpWindow::Outcome::close_box: drop_help(); break;
         case HelpWindow::Outcome::gone: help_.reset(); break;
         case HelpWindow::Outcome::nothing: break;
     }

@@ -8,6 +8,7 @@
 
 #include <X11/Xlib.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -73,6 +74,7 @@ public:
     void on_configure(XEvent& event);
     void on_reparent(XEvent& event);
     void on_unmap(XEvent& event);
+    void on_map(XEvent& event);
     void on_property(XEvent& event);
     void on_mapping(XEvent& event);
     void on_destroy(XEvent& event);
@@ -84,6 +86,13 @@ private:
     // handling: they say whether the pointer is on one of the calculator's windows.
     void on_crossing(const XEvent& event);
     void on_help_event(const XEvent& event);
+    // Closes the help window, handing the focus back to the window that had it before.
+    void drop_help();
+    // What the window manager had time enough to do and did not: iconify the window (it is
+    // withdrawn instead), or put it where it was to land (its place then counts as it is).
+    void settle_window(TickSchedule::TimePoint now);
+    // How long an idle wait may last: until the next idle look, or a moment to settle.
+    std::chrono::milliseconds longest_wait(TickSchedule::TimePoint now) const;
 
     Display* display_;
     double scale_;
@@ -98,6 +107,7 @@ private:
     bool wakes_on_motion_;              // raw motion selected: the loop may block while idle
     bool events_came_ = false;          // an event besides raw motion came in the latest pass
     std::unique_ptr<HelpWindow> help_;  // only while it is shown
+    Window focus_before_help_ = None;   // the active window when the help window opened
     All_vitrino calculator_;
 
     bool xwayland_;
@@ -105,6 +115,9 @@ private:
     bool holding_ = false;      // the left button went down on the window and holds the pointer
     bool maximised_ = false;    // as the window manager's state properties last said
     bool iconic_ = false;
+    bool restore_due_ = false;  // the main window is to come back at the end of a pass, once it may
+    std::optional<TickSchedule::TimePoint> iconify_due_;  // asked to iconify: the manager's time to do it
+    std::optional<TickSchedule::TimePoint> place_due_;    // moved where it was to land: the manager's time
     bool ending_ = false;
 };
 

@@ -4,6 +4,7 @@
 // went down, not the state at the time of the tick; raw events carry no state of their own.
 #pragma once
 
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 
 #include <optional>
@@ -12,6 +13,16 @@
 #include "x11/x_owners.h"
 
 namespace vitrino::x11 {
+
+// The keyboard state that keys are read under, packed as XkbBuildCoreState packs it: the
+// effective modifiers (held, latched and locked) and the effective group, from the server's
+// state reply or one of its state events. Not their lookup modifiers: the reply leaves those
+// at 0 (only the events fill them in), so XkbStateFieldFromRec, which packs them, drops Num
+// Lock and every other modifier in force when the calculator starts.
+template <typename XkbState>
+unsigned state_in_force(const XkbState& state) {
+    return XkbBuildCoreState(state.mods, state.group);
+}
 
 class TypedKeyboard {
 public:
@@ -30,6 +41,9 @@ public:
     void key_up(unsigned keycode) { keys_.key_up(keycode); }
 
 private:
+    // Takes the server's keyboard state as it is now, unless a state event is already queued:
+    // the keys queued before that event went down under the state it replaces, the one held.
+    void read_state();
     KeyLookup look_up(unsigned keycode, unsigned state) const;
 
     Display* display_;

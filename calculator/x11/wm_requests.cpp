@@ -21,8 +21,8 @@ void send(Display* display, Window window, Atom type, const std::array<long, 4>&
 
 }  // namespace
 
-void ask_to_activate(Display* display, const Atoms& atoms, Window window) {
-    send(display, window, atoms.net_active_window, {from_application, CurrentTime, 0, 0});
+void ask_to_activate(Display* display, const Atoms& atoms, Window window, Time time) {
+    send(display, window, atoms.net_active_window, {from_application, static_cast<long>(time), 0, 0});
 }
 
 void ask_to_change_state(Display* display, const Atoms& atoms, Window window, bool add, Atom state, Atom second) {

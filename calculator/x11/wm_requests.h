@@ -8,8 +8,9 @@
 
 namespace vitrino::x11 {
 
-// Bring the window to the front and give it the focus.
-void ask_to_activate(Display* display, const Atoms& atoms, Window window);
+// Bring the window to the front and give it the focus, for a user action at `time` (the
+// server's, never 0: managers with focus-stealing prevention refuse or distrust that).
+void ask_to_activate(Display* display, const Atoms& atoms, Window window, Time time);
 
 // Add states (such as _NET_WM_STATE_ABOVE) to the window's _NET_WM_STATE, or remove them:
 // one, or two that change together, as the two of maximising do.

@@ -129,6 +129,26 @@ std::optional<long> first_long(Display* display, Window window, Atom property) {
     return *reinterpret_cast<const long*>(data.get());
 }
 
+Window active_window(Display* display, Atom net_active_window) {
+    return static_cast<Window>(first_long(display, DefaultRootWindow(display), net_active_window).value_or(None));
+}
+
+Time server_time(Display* display, Window window, Atom property) {
+    XChangeProperty(display, window, property, XA_STRING, 8, PropModeAppend, nullptr, 0);
+    struct Wanted {
+        Window window;
+        Atom property;
+    } wanted{window, property};
+    const auto is_wanted = [](Display*, XEvent* event, XPointer arg) -> Bool {
+        const auto* w = reinterpret_cast<const Wanted*>(arg);
+        return event->type == PropertyNotify && event->xproperty.window == w->window &&
+               event->xproperty.atom == w->property;
+    };
+    XEvent event{};
+    XIfEvent(display, &event, is_wanted, reinterpret_cast<XPointer>(&wanted));
+    return event.xproperty.time;
+}
+
 std::optional<double> xft_dpi(Display* display) {
     const char* resources = XResourceManagerString(display);
     if (!resources) return std::nullopt;

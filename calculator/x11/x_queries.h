@@ -42,6 +42,15 @@ std::vector<Atom> atom_list(Display* display, Window window, Atom property);
 // The first 32-bit item of a property of any type, such as the state in WM_STATE.
 std::optional<long> first_long(Display* display, Window window, Atom property);
 
+// The window that the window manager says has the focus (_NET_ACTIVE_WINDOW on the root);
+// None when it names none or does not say.
+Window active_window(Display* display, Atom net_active_window);
+
+// The server's time now, for requests that must carry one: a zero-length append to a property
+// of a window that selects PropertyChangeMask, and the time of the PropertyNotify it causes.
+// Waits for that event alone; every other event stays queued as it came.
+Time server_time(Display* display, Window window, Atom property);
+
 // The dots per inch that the desktop asks fonts to be drawn at: Xft.dpi in the resource
 // database that xrdb loads (the RESOURCE_MANAGER property); nothing when it is not set or
 // is no number.

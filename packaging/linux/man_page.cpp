@@ -76,6 +76,7 @@ the front and ends with status 0, unless \fB\-\-new\-instance\fR is given.
 .SH OPTIONS
 Every option but \fB\-\-config\fR, \fB\-\-help\fR, \fB\-\-version\fR and
 \fB\-\-new\-instance\fR can also be given in the settings file; the command line wins over it.
+A number takes "." or "," as its decimal point: 1.2 and 1,2 are the same.
 )";
 
 constexpr std::string_view tail = R"(.SH FILES
@@ -85,6 +86,14 @@ The settings file, read when it exists (\fI~/.config/vitrino/vitrino.conf\fR whe
 \fBXDG_CONFIG_HOME\fR is unset).
 It holds lines "name = value" with the options' names without the dashes, "#" comment lines
 and blank lines.
+.TP
+.I /usr/share/doc/vitrino/examples/vitrino.conf
+An example settings file for head and eye trackers, with a comment on each setting; copy it
+to \fI~/.config/vitrino/vitrino.conf\fR to use it.
+.TP
+.I /usr/share/doc/vitrino/README.md.gz
+The user guide: the settings, keyboards and layouts, where the window opens, and Wayland
+desktops.
 .TP
 .I $XDG_CONFIG_HOME/vitrino/vitrino.position
 Where the window was last moved to, written and read with \fB\-\-remember\-position on\fR.

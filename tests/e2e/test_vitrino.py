@@ -182,11 +182,21 @@ class CalculatorTest(unittest.TestCase):
         winebox.wait_until(lambda: self.display() == text, timeout=timeout, what=f"display {text!r}")
 
     def focus(self, title):
+        if title == "All_vitrino":
+            return self.activate_calculator()
         window_id = subprocess.run(["xdotool", "search", "--sync", "--name", title], env=self.box.env, check=True,
                                    capture_output=True, text=True, timeout=30).stdout.split()[0]
         self.box.xdotool("windowfocus", "--sync", window_id)
         winebox.wait_until(lambda: title in probe("windows").get("foreground"), timeout=10,
                            what=f"{title} in the foreground")
+
+    def activate_calculator(self):
+        """The calculator never takes the focus by itself, and Wine without a window manager
+        does not hand it over as the X focus moves: a click on the title bar, which does nothing
+        else, activates it as it would on Windows."""
+        self.click(*self.window.screen(*centre(TITLE_LABEL)))
+        winebox.wait_until(lambda: probe("windows").get("foreground") == "All_vitrino", timeout=10,
+                           what="All_vitrino in the foreground")
 
     def wait_for_exit(self, timeout=15):
         winebox.wait_until(lambda: self.proc.poll() is not None, timeout=timeout, what="the calculator to end")

@@ -37,6 +37,7 @@ def main():
     args = parser.parse_args()
     vitrino = os.path.join(os.path.abspath(args.build), "calculator", "x11", "vitrino")
     xcalc = shutil.which("xcalc")
+    os.environ["E2E_WM_BARRIER"] = os.path.join(os.path.abspath(args.build), "tests", "x11", "wm_barrier")
 
     x = xsession.session()
     x.move(0, 0)  # the pointer rests away from both windows: both are idle

@@ -17,6 +17,8 @@ def use_build(build):
     os.environ["E2E_X_ERROR_PROBE"] = os.path.join(build, "tests", "x11", "x_error_probe")
     os.environ["E2E_SHAPE_PROBE"] = os.path.join(build, "tests", "x11", "shape_probe")
     os.environ["E2E_REAL_MOTION"] = os.path.join(build, "tests", "x11", "real_motion")
+    os.environ["E2E_REAL_KEYS"] = os.path.join(build, "tests", "x11", "real_keys")
+    os.environ["E2E_WM_BARRIER"] = os.path.join(build, "tests", "x11", "wm_barrier")
 
 
 if __name__ == "__main__":

@@ -60,7 +60,12 @@ class MinimiseTest(CalculatorTest):
         self.calc.wait_for_display("4")
         self.x.xdotool("windowactivate", self.calc.window)
         xsession.wait_until(lambda: self.calc.wm_state() == "Normal", what="the window to come back")
-        self.calc.wait_for_display("47")  # the pointer rests on 7 again
+        # Back under the pointer that rested on something else meanwhile: nothing fires there
+        # until it moves.
+        time.sleep(2.5)  # three dwells
+        self.assertEqual(self.calc.display_text(), "4")
+        self.x.move(where_7_was[0] + 1, where_7_was[1])
+        self.calc.wait_for_display("47")
 
 
 class HelpTest(CalculatorTest):

@@ -22,7 +22,8 @@ class SecondStartTest(CalculatorTest):
         self.assertEqual(second.returncode, 0, second.stderr)
         self.assertIn("--new-instance", second.stdout)
         xsession.wait_until(lambda: self.calc.wm_state() == "Normal", what="the running calculator to come back")
-        xsession.wait_until(lambda: self.x.active_window() == self.calc.window, what="it to have the focus")
+        # Back without the focus: the keys reach it wherever the focus is.
+        self.assertNotEqual(self.x.active_window(), self.calc.window)
         self.assertEqual(calculator_windows(self.x), [self.calc.window])
         # Still the one calculator, and still working.
         self.x.hold_key("7")

@@ -1,7 +1,9 @@
 """Keyboards other than the US one. With --keys typed the calculator reads the characters
-that the current layout types, from the main block and the keypad; in the classic mode a
-non-US digit row still gives digits, as Windows' layouts do. Each test leaves the display's
-keyboard as the other tests expect it: US layout, Num Lock off."""
+that the current layout types, from the main block and the keypad, under the keyboard state
+in force from the start; in the classic mode a non-US digit row still gives digits, and the
+keys that type "+", "-", "," and "." count as those US keys, as Windows' layouts do. Each test
+leaves the display's keyboard as the other tests expect it: US layout in the first group, Num
+Lock off."""
 import subprocess
 import time
 
@@ -87,7 +89,62 @@ class TypedModeTest(LayoutTest):
         self.calc.wait_for_display("0", timeout=5)
 
 
+class TypedModeStartedWithNumLockTest(LayoutTest):
+    """Num Lock already on when the calculator starts, as after most logins."""
+    ARGS = ("--keys", "typed")
+
+    def setUp(self):
+        x = xsession.session()
+        self.addCleanup(x.set_num_lock, False)
+        x.set_num_lock(True)
+        super().setUp()
+
+    def test_the_keypad_types_digits_from_the_first_key(self):
+        self.x.press_keycodes(["KP1", "KP2", "KP3", "KP4"])
+        self.calc.wait_for_display("1234", timeout=5)
+
+
+class TypedModeStartedInTheSecondGroupTest(LayoutTest):
+    """The second of two layouts in force when the calculator starts."""
+    ARGS = ("--keys", "typed")
+
+    def setUp(self):
+        x = xsession.session()
+        self.addCleanup(x.lock_group, 0)
+        x.set_layout("us,de")
+        x.lock_group(1)
+        super().setUp()
+
+    def test_keys_are_read_in_that_group_and_again_once_the_keyboard_is_replaced(self):
+        # 8, the key where US has "/" and German "-", 2, Enter.
+        keys = ["AE08", "AB10", "AE02", "RTRN"]
+        self.x.tap_keys(keys)
+        self.calc.wait_for_display("6", timeout=5)
+        self.x.set_layout("de,us")  # the second group stays in force, and is US now
+        self.x.tap_keys(["ESC", *keys])
+        self.calc.wait_for_display("4", timeout=5)
+
+
 class ClassicModeLayoutTest(LayoutTest):
+    def test_punctuation_keys_read_as_on_windows(self):
+        # Keys by their XKB names, each held across a tick; "+" before a name holds Shift too.
+        cases = [
+            ("de", ["AE08", "AB10", "AE02", "AD12"], "6"),  # 8 - 2 =: "-" subtracts, "+" is "="
+            ("de", ["AE02", "+AD12", "AE03", "AD12"], "5"),  # Shift with "+" adds
+            ("de", ["AE01", "AB09", "AE05"], "1.5"),  # "." is the decimal point
+            ("fr", ["AE09", "AB10", "AE02", "AE12"], "4.5"),  # "!" sits where US has "/"
+            ("fr", ["AE01", "AB08", "AE05", "+AE12", "AE01", "AE12"], "2.5"),  # "; ." gives "."; Shift "=" adds
+        ]
+        for layout, keys, expected in cases:
+            with self.subTest(layout=layout, keys=keys):
+                self.x.set_layout(layout)
+                self.x.hold_key("c")
+                self.calc.wait_for_display("0", timeout=5)
+                for key in keys:
+                    code = xsession.KEYCODE[key.lstrip("+")]
+                    self.x.hold_key(f"shift+{code}" if key.startswith("+") else code)
+                self.calc.wait_for_display(expected, timeout=5)
+
     def test_the_french_digit_row_types_digits(self):
         self.x.set_layout("fr")
         # Without Shift these keys type & é " on a French keyboard.

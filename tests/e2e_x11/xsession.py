@@ -1,16 +1,19 @@
-"""One virtual X display with openbox, shared by the end-to-end tests of the native vitrino.
+"""Virtual X displays, each with its window manager, shared by the end-to-end tests of the
+native vitrino: openbox for most tests, marco (MATE's manager) and i3 (a tiling one) for what
+differs under them.
 
-The display starts once per run, on first use, with -noreset so that the root's backdrop
-colour survives the clients that come and go. Tests reach it through plain helpers: start the
-calculator, read its properties, move and click the pointer, hold keys, take a screenshot,
-and wait for a condition.
+Each display starts once per run, on first use, with -noreset so that the root's backdrop
+colour survives the clients that come and go, and closes when the run ends; its manager's
+output goes to <manager>.log beside the screenshots. Tests reach it through plain helpers:
+start the calculator, read its properties, move and click the pointer, hold keys, take a
+screenshot, and wait for a condition.
 """
 import os
 import re
 import subprocess
 
-from xdisplay import (BACKDROP, SCREEN_H, SCREEN_W, Screenshot, Timeout, VirtualDisplay,  # noqa: F401
-                      stop, wait_until)
+from xdisplay import (BACKDROP, KEYCODE, SCREEN_H, SCREEN_W, Screenshot, Timeout, VirtualDisplay,  # noqa: F401
+                      artifact_dir, stop, wait_until)
 
 CLIENT_X, CLIENT_Y = 4, 30     # the face's client area inside the window
 TITLE_BLUE = (128, 128, 255)
@@ -88,13 +91,35 @@ class Vitrino:
 
 
 class XSession(VirtualDisplay):
+    """A display managed by openbox."""
+    MANAGER = "openbox"
+    MANAGER_ENV = {}  # added to the environment the manager runs in
+    ANSWERS_FRAME_EXTENTS = True  # wait_for_manager() needs it
+
     def __init__(self):
-        super().__init__("vitrino-x11-e2e-", os.path.join("e2e-artifacts", "x11"))
+        super().__init__(f"vitrino-x11-e2e-{self.MANAGER}-", os.path.join("e2e-artifacts", "x11"))
         self.env["HOME"] = self.root
-        self.openbox = subprocess.Popen(["openbox"], env=self.env,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.manager_log = os.path.join(artifact_dir(self.artifacts), f"{self.MANAGER}.log")
+        with open(self.manager_log, "w") as log:
+            self.manager = subprocess.Popen(self.manager_command(), env=dict(self.env, **self.MANAGER_ENV),
+                                            stdout=log, stderr=subprocess.STDOUT)
         wait_until(lambda: "window id" in self.prop("root", "_NET_SUPPORTING_WM_CHECK"),
-                   what="openbox to manage the display")
+                   what=f"{self.MANAGER} to manage the display")
+        # openbox announces itself a moment before it handles requests, and now and then drops
+        # one sent in between: a calculator started then was never mapped.
+        if self.ANSWERS_FRAME_EXTENTS:
+            self.wait_for_manager()
+
+    def manager_command(self):
+        return [self.MANAGER]
+
+    def manager_output(self):
+        with open(self.manager_log) as f:
+            return f.read()
+
+    def wait_for_manager(self):
+        """Returns once the window manager has handled every request that reached it before."""
+        subprocess.run([os.environ["E2E_WM_BARRIER"]], env=self.env, check=True, timeout=30)
 
     # --- X clients and queries ---------------------------------------------------------
     def prop(self, window, name):
@@ -107,6 +132,16 @@ class XSession(VirtualDisplay):
         value = lambda label: int(re.search(label + r":\s+(-?\d+)", out).group(1))
         return (value("Absolute upper-left X"), value("Absolute upper-left Y"),
                 value("Width"), value("Height"))
+
+    def lock_group(self, group):
+        """Makes group N of the keyboard's layouts (0 is the first) the one in force."""
+        subprocess.run([os.environ["E2E_REAL_KEYS"], "--group", str(group)], env=self.env, check=True)
+
+    def tap_keys(self, names):
+        """Quick taps of keys by their names in KEYCODE, read under the group in force: xdotool
+        would switch to the group where it finds each key and back."""
+        subprocess.run([os.environ["E2E_REAL_KEYS"], *(str(KEYCODE[name]) for name in names)],
+                       env=self.env, check=True)
 
     def set_backdrop(self, colour):
         """The root window's colour, which shows through the calculator."""
@@ -133,9 +168,36 @@ class XSession(VirtualDisplay):
     def root_window(self):
         return int(re.search(r"Window id: (0x[0-9a-f]+)", self.output("xwininfo", "-root")).group(1), 16)
 
+    def screenshot(self, name="shot"):
+        return super().screenshot(name if self.MANAGER == XSession.MANAGER else f"{self.MANAGER}-{name}")
+
     def close(self):
-        stop(self.openbox)
+        stop(self.manager)
         super().close()
+
+
+class MarcoSession(XSession):
+    """A display managed by marco, without its compositor. It logs the requests that it finds
+    at fault, such as an activation without a time. Without a session bus it keeps its
+    settings in memory, and no accessibility bus is started for it."""
+    MANAGER = "marco"
+    MANAGER_ENV = {"GSETTINGS_BACKEND": "memory", "NO_AT_BRIDGE": "1"}
+
+    def manager_command(self):
+        return ["marco", "--no-composite"]
+
+
+class I3Session(XSession):
+    """A display managed by i3, a tiling manager: it floats dialogs and windows of a fixed size,
+    tiles the others, and has no minimised state."""
+    MANAGER = "i3"
+    ANSWERS_FRAME_EXTENTS = False
+
+    def manager_command(self):
+        config = os.path.join(self.root, "i3.config")
+        with open(config, "w") as f:
+            f.write("# i3 config file (v4)\nfont pango:DejaVu Sans 8\n")
+        return ["i3", "-c", config]
 
 
 def binary():
@@ -144,3 +206,11 @@ def binary():
 
 def session():
     return XSession.shared()
+
+
+def marco_session():
+    return MarcoSession.shared()
+
+
+def i3_session():
+    return I3Session.shared()

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """The native calculator installed as a user gets it: `cmake --install` into a staging folder
 gives exactly the expected files, which the desktop's own validators accept; the manual page
-renders without a warning and names every option of --help; the installed program runs; and
-the Debian package CPack makes has its library dependencies and no lintian error.
+renders without a warning, names every option of --help and points to the user guide and the
+example settings, which the program accepts; the installed program runs; and the Debian
+package CPack makes holds the same files, has its library dependencies and no lintian error.
 
     check_install.py BUILD_DIR
 """
+import gzip
 import importlib
 import os
 import re
@@ -24,6 +26,8 @@ EXPECTED_FILES = {
     "share/man/man1/vitrino.1.gz",
     "share/doc/vitrino/copyright",
     "share/doc/vitrino/changelog.gz",
+    "share/doc/vitrino/README.md.gz",
+    "share/doc/vitrino/examples/vitrino.conf",
     "share/icons/hicolor/scalable/apps/vitrino.svg",
 } | {f"share/icons/hicolor/{n}x{n}/apps/vitrino.png" for n in (16, 24, 32, 48, 64, 128, 256)}
 
@@ -108,6 +112,20 @@ class Installed(unittest.TestCase):
         for section in ("SYNOPSIS", "DESCRIPTION", "OPTIONS", "FILES", "ENVIRONMENT", "EXIT STATUS", "BUGS"):
             self.assertRegex(text, rf"(?m)^{section}$")
         self.assertIn("Wayland", text)
+        for doc in ("/usr/share/doc/vitrino/examples/vitrino.conf", "/usr/share/doc/vitrino/README.md.gz"):
+            self.assertIn(doc, text)
+
+    def test_the_user_guide_is_the_readme_and_the_example_settings_are_accepted(self):
+        with gzip.open(self.path("share/doc/vitrino/README.md.gz"), "rt") as installed, \
+                open(os.path.join(SOURCE, "README.md")) as source:
+            self.assertEqual(installed.read(), source.read())
+        # The replay tool reads settings with the program's own checks: a bad line ends it with 2.
+        example = self.path("share/doc/vitrino/examples/vitrino.conf")
+        done = run(os.path.join(BUILD, "calculator", "vitrino-replay"), "--config", example,
+                   input="hover 5 23\nhover 5 1\n")
+        self.assertEqual((done.returncode, done.stderr), (0, ""))
+        # The key fires after its 1.2 s dwell of 24 ticks, not before.
+        self.assertEqual([line.split()[0] for line in done.stdout.splitlines()], ["display=0", "display=5"])
 
     def test_the_installed_program_answers_version(self):
         done = run(self.path("bin/vitrino"), "--version", env={k: v for k, v in os.environ.items() if k != "DISPLAY"})
@@ -123,6 +141,10 @@ class DebianPackage(unittest.TestCase):
             debs = [f for f in os.listdir(out) if re.fullmatch(r"vitrino_\d+\.\d+\.\d+_[a-z0-9]+\.deb", f)]
             self.assertEqual(len(debs), 1, os.listdir(out))
             deb = os.path.join(out, debs[0])
+
+            listing = run("dpkg-deb", "-c", deb).stdout.splitlines()
+            files = {line.split()[-1].removeprefix("./usr/") for line in listing if line.startswith("-")}
+            self.assertEqual(files, EXPECTED_FILES)
 
             fields = {f: run("dpkg-deb", "-f", deb, f).stdout.strip() for f in ("Depends", "Maintainer", "Section")}
             self.assertIn("libx11-6", fields["Depends"])

@@ -156,18 +156,7 @@ TEST(Placement, TheCommandLinesGeometryThenTheRememberedPlaceThenTheFilesGeometr
     for (const auto& c : cases) {
         const Opening opening = choose_opening(c.request, single, {1000, 700}, native_window(), c.default_place);
         EXPECT_EQ(opening.corner, c.corner) << c.what;
-        EXPECT_FALSE(opening.under_pointer) << c.what;
     }
-}
-
-TEST(Placement, SaysWhenTheWindowOpensUnderThePointer) {
-    const PlaceRequest asked{GeometryOption{100, 100, false, false}, true, std::nullopt};
-    EXPECT_TRUE(choose_opening(asked, single, {200, 200}, native_window(), DefaultPlace::window_system).under_pointer);
-    EXPECT_FALSE(choose_opening(asked, single, {99, 200}, native_window(), DefaultPlace::window_system).under_pointer);
-    EXPECT_FALSE(choose_opening(asked, single, {472, 200}, native_window(), DefaultPlace::window_system).under_pointer);
-    const ScreenLayout tiny{{0, 0, 400, 460}, {}};
-    EXPECT_TRUE(choose_opening({}, tiny, {200, 230}, native_window(), DefaultPlace::clear_of_pointer).under_pointer);
-    EXPECT_FALSE(choose_opening({}, single, {512, 384}, native_window(), DefaultPlace::clear_of_pointer).under_pointer);
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ TEST(ReplayScript, ABadLineStopsWithStatusTwoAndNamesTheLine) {
         {"point 1 2\n", "", "line 1", "expected 3 arguments, got 2"},
         {"hover 3 -1\n", "", "line 1", "tick count out of range: -1"},
         {"caps maybe\n", "", "line 1", "caps takes on or off, not 'maybe'"},
+        {"help-over 19\n", "", "line 1", "no key has the code 19"},
+        {"restore now\n", "", "line 1", "expected 0 arguments, got 1"},
         // Comments and blank lines count in the line numbers; no US key types an e acute.
         {"# fine\n\ntype \u00e9\n", "", "line 3", "no key of the US layout types"},
     };

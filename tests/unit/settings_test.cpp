@@ -70,6 +70,8 @@ TEST(CommandLine, GivesSettings) {
         {{"--dwell", "0.125"}, [](Settings& s) { s.dwell_ticks = 3; }},  // halves round up
         {{"--dwell", "0.175"}, [](Settings& s) { s.dwell_ticks = 4; }},
         {{"--dwell", "0.825"}, [](Settings& s) { s.dwell_ticks = 17; }},
+        {{"--dwell", "1,2"}, [](Settings& s) { s.dwell_ticks = 24; }},  // a decimal comma
+        {{"--dwell=,5"}, [](Settings& s) { s.dwell_ticks = 10; }},
         {{"--tolerance", "50"}, [](Settings& s) { s.tolerance_pixels = 50; }},
         {{"--tolerance=3.0"}, [](Settings& s) { s.tolerance_pixels = 3; }},
         {{"--tolerance", "-0"}, nullptr},
@@ -92,6 +94,7 @@ TEST(CommandLine, GivesSettings) {
         {{"--scale", "2"}, [](Settings& s) { s.scale.factor = 2; }},
         {{"--scale=0.5"}, [](Settings& s) { s.scale.factor = 0.5; }},
         {{"--scale", "1.25"}, [](Settings& s) { s.scale.factor = 1.25; }},
+        {{"--scale", "1,5"}, [](Settings& s) { s.scale.factor = 1.5; }},
         {{"--scale", "auto"}, [](Settings& s) { s.scale.from_desktop = true; }},
         {{"--scale", "auto", "--scale", "3"}, [](Settings& s) { s.scale.factor = 3; }},
         {{"--outline", "light"}, [](Settings& s) { s.outline = Outline::light; }},
@@ -158,8 +161,8 @@ TEST(CommandLine, StopsOnTheFirstBadArgumentWithOneLineAndStatus2) {
 }
 
 TEST(CommandLine, ReadsNumbersStrictly) {
-    for (const char* text : {" 1", "1 ", "1s", "0.8s", "1,5", "1.2.3", ".", "-", "+", "--1", "+-1", "0x1", "1e1",
-                             "1E-1", "nan", "inf", "-inf", "٣"}) {
+    for (const char* text : {" 1", "1 ",  "1s",  "0.8s", "1,5,0", "1.2,3", "1.2.3", ".",   ",",    "-",
+                             "+",  "--1", "+-1", "0x1",  "1e1",   "1E-1",  "nan",   "inf", "-inf", "٣"}) {
         const SettingsOutcome outcome = load({"--dwell", text});
         EXPECT_EQ(outcome.text,
                   "vitrino: --dwell: " + quoted(text) + " is not a number; give seconds from 0.1 to 10\n");
@@ -318,6 +321,7 @@ TEST(SettingsFile, GivesSettings) {
              s.geometry = GeometryOption{5, 0, false, true}, s.remember_position = true;
          }},
         {"scale = auto\noutline = halo\n", [](Settings& s) { s.scale.from_desktop = true, s.outline = Outline::halo; }},
+        {"dwell = 1,2\ntolerance = 8,0\n", [](Settings& s) { s.dwell_ticks = 24, s.tolerance_pixels = 8; }},
     };
     for (const auto& c : cases) {
         Settings s;

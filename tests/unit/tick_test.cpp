@@ -117,7 +117,10 @@ TEST(Tick, AMinimisedWindowHasNoKeyUnderThePointerButTypingStillWorks) {
     EXPECT_EQ(s.lit(), no_key);
     s.type("4");
     EXPECT_EQ(s.calculator().display(), "4");
-    s.platform().state = WindowState::normal;  // restored under the resting pointer
+    s.platform().state = WindowState::normal;  // restored under the resting pointer, which it holds
+    s.rest_for(16);
+    EXPECT_EQ(s.calculator().display(), "4");
+    s.move_to(26, 100);
     s.rest_for(16);
     EXPECT_EQ(s.calculator().display(), "47");
 }

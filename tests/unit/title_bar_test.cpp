@@ -201,6 +201,28 @@ TEST_F(TitleBarTest, AnItemIsLitGreenWhileItsDwellCountsAndRepaintedWhenThatChan
     EXPECT_EQ(changed(), just_close);
 }
 
+// Held, as under a pointer the face appeared under: a counting item goes dark, on the face
+// and on the help window, and a dwell starts over once the hold is let go.
+TEST(TitleDwell, HeldDwellsGoDarkAndStartOver) {
+    for (const bool help_window : {false, true}) {
+        SCOPED_TRACE(help_window ? "the help window's close" : "X");
+        OnFace t;
+        t.platform.help_open = help_window;
+        if (help_window) t.platform.state = WindowState::minimised;
+        const auto rest = [&](int ticks) { help_window ? t.rest_on_help_close(ticks) : t.rest(close_x, ticks); };
+        rest(10);
+        ASSERT_TRUE(t.bar.dwell_shown());
+        t.bar.dwell_held();
+        EXPECT_FALSE(t.bar.dwell_shown());
+        EXPECT_EQ(t.back_of(ControlRole::close), close_red);
+        EXPECT_FALSE(t.platform.help_close_lit);
+        rest(15);
+        EXPECT_TRUE(t.commands.ran.empty());
+        rest(1);
+        EXPECT_EQ(t.commands.ran.size(), 1u);
+    }
+}
+
 // The way back for a user who cannot click: "?" minimises the calculator, and the help
 // window's "close", rested on, restores it.
 TEST_F(TitleBarTest, TheHelpWindowsCloseIsLitAndFiresWhileTheCalculatorIsMinimised) {

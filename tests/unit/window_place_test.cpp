@@ -1,5 +1,4 @@
-// What the engine does about the window's place: keys that sleep while the pointer the window
-// opened under rests, and each move remembered once it has come to rest.
+// What the engine does about the window's place: each move remembered once it has come to rest.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,7 +6,6 @@
 #include <random>
 
 #include "app/all_vitrino.h"
-#include "placement/keys_asleep.h"
 #include "placement/position_file.h"
 #include "placement/window_place.h"
 #include "replay/fake_platform.h"
@@ -20,9 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Key 5 of a window whose outer corner is at the screen's origin: offsets (81, 180).
-constexpr ScreenPoint key_5{35 + 81, 45 + 180};
-
 struct Calculator {
     explicit Calculator(WindowPlace place, Settings settings = {})
         : engine(platform, std::move(settings), std::move(place)) {}
@@ -32,60 +27,6 @@ struct Calculator {
     FakePlatform platform;
     All_vitrino engine;
 };
-
-TEST(OpenedUnderThePointer, NoKeyFiresOrLightsUntilThePointerMoves) {
-    Calculator c({.opened_under_pointer = true});
-    c.platform.pointer = key_5;
-    c.engine.load();
-    c.passes(60);  // three seconds
-    EXPECT_EQ(c.engine.display(), "0");
-    EXPECT_EQ(c.engine.face().lit_key(), no_key);
-
-    c.platform.pointer.x += 1;
-    c.passes(15);
-    EXPECT_EQ(c.engine.face().lit_key(), 5);
-    EXPECT_EQ(c.engine.display(), "0");
-    c.passes(1);
-    EXPECT_EQ(c.engine.display(), "5") << "a full dwell after the move";
-}
-
-TEST(KeysAsleep, TheyWakeOnceThePointerMovesBeyondTheToleranceAndStayAwake) {
-    const struct {
-        int tolerance;
-        ScreenPoint moved_to;
-        bool awake;
-    } cases[] = {
-        {0, {100, 100}, false},
-        {0, {101, 100}, true},
-        {3, {102, 98}, false},  // 2.8 px away: within, as the dwell measures it
-        {3, {100, 104}, true},
-    };
-    for (const auto& c : cases) {
-        KeysAsleep keys(c.tolerance);
-        keys.appeared_under({100, 100});
-        EXPECT_FALSE(keys.keys_awake({100, 100}));
-        EXPECT_EQ(keys.keys_awake(c.moved_to), c.awake) << c.moved_to.x << ", " << c.moved_to.y;
-        EXPECT_EQ(keys.keys_awake({100, 100}), c.awake) << "awake for good";
-    }
-    EXPECT_TRUE(KeysAsleep(0).keys_awake({5, 5})) << "a face that appeared elsewhere";
-}
-
-TEST(OpenedUnderThePointer, TypedKeysStillWork) {
-    Calculator c({.opened_under_pointer = true});
-    c.platform.pointer = key_5;
-    c.engine.load();
-    c.platform.press('7');
-    c.passes(1);
-    EXPECT_EQ(c.engine.display(), "7");
-}
-
-TEST(OpenedElsewhere, TheKeyUnderAPointerThatNeverMovedFires) {
-    Calculator c({});
-    c.platform.pointer = key_5;
-    c.engine.load();
-    c.passes(16);
-    EXPECT_EQ(c.engine.display(), "5");
-}
 
 class RememberedPosition : public testing::Test {
 protected:

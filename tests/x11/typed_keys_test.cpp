@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "x11/typed_keyboard.h"
 #include "x11/typed_keys.h"
 
 namespace vitrino::x11 {
@@ -57,7 +58,7 @@ TEST(TypedKeysyms, GiveTheCharacterOrTheNamedKey) {
 }
 
 // A tiny layout: each key's keysym on its own, with Shift, with AltGr (Mod5), and in the
-// second group.
+// second group. On the keypad, Num Lock (Mod2) chooses the shifted keysym.
 struct LayoutKey {
     unsigned keycode;
     const char* name;
@@ -65,8 +66,9 @@ struct LayoutKey {
 };
 
 // The second group is Russian, whose slash key types ".".
-constexpr unsigned equal = 21, c = 54, x = 53, slash = 61, shift = 50;
+constexpr unsigned equal = 21, c = 54, x = 53, slash = 61, shift = 50, keypad_1 = 87;
 const LayoutKey layout[] = {
+    {keypad_1, "KP1", XK_KP_End, XK_KP_1, XK_KP_End, XK_KP_End},
     {equal, "AE12", XK_equal, XK_plus, XK_dead_ogonek, XK_equal},
     {c, "AB03", XK_c, XK_C, XK_cent, XK_Cyrillic_es},
     {x, "AB02", XK_x, XK_X, XK_multiply, XK_Cyrillic_che},
@@ -78,6 +80,7 @@ constexpr unsigned second_group = 1u << 13;
 KeyLookup look_up(unsigned keycode, unsigned state) {
     for (const LayoutKey& key : layout) {
         if (key.keycode != keycode) continue;
+        if (key.name[0] == 'K' && (state & Mod2Mask)) return {key.shifted, Mod2Mask, key.name};
         if (state & second_group) return {key.group2, 0, key.name};
         if (state & Mod5Mask) return {key.altgr, Mod5Mask, key.name};
         if (state & ShiftMask) return {key.shifted, ShiftMask, key.name};
@@ -140,6 +143,38 @@ TEST(TypedKeys, ReadEachPressUnderTheStateOfItsMomentAndCountRepeatsOnce) {
                     break;
                 }
             }
+        }
+    }
+}
+
+// The server's state reply names the modifiers in force (held, latched, locked) and the group,
+// but leaves its lookup modifiers at 0: keys must be read under the former from the start.
+TEST(TypedKeys, ReadTheFirstKeysUnderTheStateTheServerReplies) {
+    const struct {
+        const char* what;
+        unsigned char mods, locked_mods, latched_mods, group;
+        unsigned keycode;
+        char32_t typed;
+    } cases[] = {
+        {"Num Lock on: the keypad types digits", Mod2Mask, Mod2Mask, 0, 0, keypad_1, U'1'},
+        {"Shift latched", ShiftMask, 0, ShiftMask, 0, equal, U'+'},
+        {"the second group", 0, 0, 0, 1, slash, U'.'},
+        {"nothing in force", 0, 0, 0, 0, keypad_1, 0},
+    };
+    for (const auto& c : cases) {
+        XkbStateRec reply{};
+        reply.mods = c.mods;
+        reply.locked_mods = c.locked_mods;
+        reply.latched_mods = c.latched_mods;
+        reply.group = reply.locked_group = c.group;
+        TypedKeys keys(look_up, ControlMask | Mod1Mask | Mod4Mask);
+        keys.set_state(state_in_force(reply));
+        const auto press = keys.key_down(c.keycode);
+        if (c.typed == 0) {
+            EXPECT_EQ(press, std::nullopt) << c.what;
+        } else {
+            ASSERT_TRUE(press) << c.what;
+            EXPECT_EQ(press->character, c.typed) << c.what;
         }
     }
 }

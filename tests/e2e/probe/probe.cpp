@@ -7,6 +7,8 @@
 //   probe region           the window region's rectangles (GetWindowRgn + GetRegionData)
 //   probe windows          every visible top-level window that has a caption
 //   probe help             the help window: rect, states, its controls and which has the focus
+//   probe move-help X Y    moves the help window's outer corner to X, Y, without activating it
+//   probe text CAPTION     the text of the edit control in the window with that caption (notepad's)
 //   probe maximize         asks the calculator to maximise and reports when it is normal again
 //   probe restore | minimize | close   ShowWindow SW_RESTORE, SW_MINIMIZE, or WM_CLOSE
 //   probe watch SECONDS    prints the display text each time it changes, for SECONDS seconds
@@ -166,6 +168,21 @@ int show_help() {
     return 0;
 }
 
+int move_help(int x, int y) {
+    HWND window = find(help_caption);
+    if (!window) return not_found;
+    SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return 0;
+}
+
+int show_text(const char* caption) {
+    HWND window = find(winapi::to_wide(caption).c_str());
+    if (!window) return not_found;
+    HWND edit = FindWindowExW(window, nullptr, L"EDIT", nullptr);
+    line("text", edit ? text_of(edit) : std::string("?"));
+    return 0;
+}
+
 int maximize() {
     HWND window = find(calculator_caption);
     if (!window) return not_found;
@@ -240,8 +257,8 @@ int show_resources() {
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr,
-                     "usage: probe window|display|region|windows|help|maximize|restore|"
-                     "minimize|close|watch SECONDS|resources\n");
+                     "usage: probe window|display|region|windows|help|move-help X Y|text CAPTION|"
+                     "maximize|restore|minimize|close|watch SECONDS|resources\n");
         return 2;
     }
     const std::string command = argv[1];
@@ -250,6 +267,8 @@ int main(int argc, char** argv) {
     if (command == "region") return show_region();
     if (command == "windows") return show_windows();
     if (command == "help") return show_help();
+    if (command == "move-help" && argc > 3) return move_help(std::atoi(argv[2]), std::atoi(argv[3]));
+    if (command == "text" && argc > 2) return show_text(argv[2]);
     if (command == "maximize") return maximize();
     if (command == "restore") return show_command(SW_RESTORE);
     if (command == "minimize") return show_command(SW_MINIMIZE);
