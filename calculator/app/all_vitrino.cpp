@@ -1,6 +1,8 @@
 // Loading and the polling pass of the main window.
 #include "app/all_vitrino.h"
 
+#include "shaping/region.h"
+
 namespace vitrino {
 
 void All_vitrino::load() {
@@ -11,17 +13,22 @@ void All_vitrino::load() {
     inEffect = 2;
     changeFormEffect(inEffect);
     keep_on_top();
-    note_opening_place();
+    position_.opened(platform_);
     // A window that opens minimised appears when it first comes back.
     if (platform_.window_state() != WindowState::minimised) face_appeared(platform_.cursor_position());
 }
 
+void All_vitrino::changeFormEffect(std::int16_t mode) {
+    // 2, every visible control, is the only mode there is.
+    if (mode != 2) return;
+    const WindowFrame frame = platform_.window_frame();
+    platform_.apply_region(region_rects(face_, frame), input_rects(face_, frame, settings_.click_through));
+}
+
 void All_vitrino::set_initial_state() {
     buttonpush = std::int16_t{-1};
-    timebutton = std::int16_t{0};
-    buffer = std::int16_t{0};
-    decimalset = std::int16_t{0};
-    lastwasequal = std::int16_t{0};
+    dwell_.restart();
+    arithmetic_.set_initial_state();
 }
 
 void All_vitrino::keep_on_top() {
@@ -39,7 +46,7 @@ bool All_vitrino::polling_pass() {
     }
     mousemotion();
     if (ending_) return false;
-    remember_position();
+    position_.after_pass(platform_, title_bar_.pressed());
     return true;
 }
 
@@ -48,12 +55,11 @@ bool All_vitrino::idle() const {
     // a pointer moving elsewhere is polled rather than followed motion event by motion event.
     const bool pointer_rests_on_nothing = !seen_.pointer_moved && !seen_.on_key;
     // Nothing counts or stays lit: a key's dwell, a title item's, the help window's "close".
-    const bool no_dwell =
-        timebutton.number_or_zero() == 0 && title_dwell_.counting() == DwellItem::none && !help_close_lit_;
+    const bool no_dwell = !dwell_.counting() && !title_bar_.dwell_shown();
     // A key found in the latest scan may have another just pressed behind it.
-    const bool no_key_waiting = !seen_.key_read && typed_keys_.size() == 0;
+    const bool no_key_waiting = keyboard_.quiet();
     // A click or drag under way, or a move still to be remembered once it has come to rest.
-    const bool window_settled = !pressed_ && (!place_seen_ || place_seen_ == place_kept_);
+    const bool window_settled = !title_bar_.pressed() && position_.settled();
     return !ending_ && pointer_rests_on_nothing && no_dwell && no_key_waiting && window_settled;
 }
 

@@ -1,46 +1,54 @@
-// The calculator's main window as the engine sees it: the state record, the face, and the
-// operations that the polling loop and the title bar drive. It knows the window system only
-// through Platform; each back end owns one object of it for the program's whole life.
+// The calculator's main window as the engine sees it: the front that the back ends and
+// vitrino-replay drive, under the classic names of its state and operations. It holds the
+// face and the parts (the key under the pointer and its dwell, the dwells held where the face
+// appeared, the keyboard, the arithmetic, the title bar, the window's place) and shows their
+// fields as its state record. It knows the window system only through Platform; each back end
+// owns one object of it for the program's whole life.
 //
 // Where to start reading: a back end calls load() once, then one polling_pass() at each tick
-// that its TickSchedule (app/tick_schedule.h) makes due; the pass's tick mousemotion()
-// (hover/tick.cpp) is where everything else hangs off. Between passes, while idle() holds,
+// that its TickSchedule (base/tick_schedule.h) makes due; the pass's tick mousemotion()
+// (app/tick.cpp) is where everything else hangs off. Between passes, while idle() holds,
 // the back end may wait for the pointer or a key instead of ticking.
 #pragma once
 
 #include <cstdint>
-#include <optional>
+#include <span>
 #include <string>
 #include <utility>
 
+#include "arithmetic/arithmetic.h"
+#include "base/platform.h"
+#include "base/tick_schedule.h"
 #include "face/face.h"
 #include "face/face_changes.h"
-#include "app/platform.h"
-#include "app/tick_schedule.h"
-#include "app/title_dwell.h"
 #include "hover/appearance_hold.h"
-#include "hover/rest.h"
-#include "keyboard/typed_press.h"
-#include "keyboard/typed_queue.h"
+#include "hover/dwell.h"
+#include "hover/key_hover.h"
+#include "keyboard/keyboard.h"
 #include "numbers/value.h"
+#include "placement/window_place.h"
 #include "settings/settings.h"
+#include "title_bar/title_bar.h"
 
 namespace vitrino {
 
-// How far the title-bar drag moves the window, in pixels.
-struct WindowMove {
-    double dx = 0, dy = 0;
-};
+// All_vitrino orders the parts' steps in the hover tick and the polling pass and carries out
+// the window commands; what a key, a rest or a click does is a part's rule, not its own.
+class All_vitrino final : public TitleCommands {
+    // What it is made of, ahead of the state record that shows the parts' fields.
+    Platform& platform_;
+    const Settings settings_;
+    const WindowPlace place_;
+    Face face_{settings_.scale.factor, settings_.outline};
+    FaceChanges changes_{face_};
+    KeyHover hover_;
+    Dwell dwell_{{settings_.dwell_ticks, settings_.tolerance_pixels, settings_.repeat, settings_.progress}};
+    Keyboard keyboard_{settings_.typing, settings_.keys};
+    Arithmetic arithmetic_;
+    TitleBar title_bar_{platform_, face_, *this, settings_.dwell_ticks, settings_.tolerance_pixels};
+    AppearanceHold appearance_hold_{settings_.tolerance_pixels};
+    PositionKeeper position_{place_.position_file};
 
-// Pointer button bits, the one set that back ends translate their own into.
-enum MouseButtons : int { left_button = 1, right_button = 2, middle_button = 4 };
-
-// Where the window's later places are kept.
-struct WindowPlace {
-    std::string position_file = {};  // where each move is remembered; "" for nowhere
-};
-
-class All_vitrino {
 public:
     // The settings widen how it is operated; the defaults are the classic behaviour.
     explicit All_vitrino(Platform& platform, Settings settings = {}, WindowPlace place = {})
@@ -48,18 +56,19 @@ public:
     All_vitrino(const All_vitrino&) = delete;
     All_vitrino& operator=(const All_vitrino&) = delete;
 
-    // The public state record, in its classic order.
-    Value buttonpush;    // key to act on in this tick, -1 for none
-    Value buffer;        // first operand
-    Value button_test;   // hit flag of the latest hit test
-    Value typemath;      // pending operation: "add", "subtract", "multiply", "divide" or ""
-    Value lastwasequal;  // 1 after equals: the next digit starts a new number
-    Value decimalset;    // working flag of the decimal point key
-    Value timebutton;    // dwell counter, in ticks
-    Value mouse_stillx;  // drag anchor inside the title bar, in pixels
-    Value mouse_stilly;
-    Value memmousex;  // pointer position at the previous tick
-    Value memmousey;
+    // The public state record, in its classic order. The fields that a part owns are read
+    // here and changed only through that part.
+    Value buttonpush;                                        // key to act on in this tick, -1 for none
+    const Value& buffer = arithmetic_.buffer();              // first operand
+    const Value& button_test = hover_.button_test();         // hit flag of the latest hit test
+    const Value& typemath = arithmetic_.typemath();          // pending operation, or ""
+    const Value& lastwasequal = arithmetic_.lastwasequal();  // 1 after equals: the next digit starts anew
+    const Value& decimalset = arithmetic_.decimalset();      // working flag of the decimal point key
+    const Value& timebutton = dwell_.timebutton();           // dwell counter, in ticks
+    const Value& mouse_stillx = title_bar_.mouse_stillx();   // drag anchor inside the title bar, in pixels
+    const Value& mouse_stilly = title_bar_.mouse_stilly();
+    const Value& memmousex = dwell_.memmousex();  // pointer position at the previous tick
+    const Value& memmousey = dwell_.memmousey();
     Value on_top_enabled;  // true while the window stays above all others
 
     std::int16_t inEffect = 0;  // region mode; 2 is the only one: every visible control
@@ -112,11 +121,11 @@ public:
     void key_typed(const TypedPress& press);
 
     // The title bar's commands; the window system's close request runs close_program too.
-    void minimise();
-    void close_program();
-    void show_help();
+    void minimise() override;
+    void close_program() override;
+    void show_help() override;
     // The help window's "close" button: the calculator comes back, the help window goes.
-    void close_help();
+    void close_help() override;
     // A second start of the calculator asks this one to come forward: back from minimised,
     // raised, and holding its dwells for a pointer resting on it, without taking the focus.
     void come_forward();
@@ -126,14 +135,10 @@ public:
     // the pointer taken away while the button is held. The engine finds the title-bar item
     // under the point, and clicks and drags it: a click is a press and a release on the same
     // item.
-    void left_button_down(ClientPoint at);
-    void pointer_moved(int buttons, ClientPoint at);
-    void left_button_up(ClientPoint at);
-    void pointer_lost();
-
-    // Pointer movement over the title bar: (x, y) relative to the title label, in pixels.
-    // Returns how far to move the window, when it is to move.
-    std::optional<WindowMove> title_drag(int buttons, float x, float y);
+    void left_button_down(ClientPoint at) { title_bar_.left_button_down(at); }
+    void pointer_moved(int buttons, ClientPoint at) { title_bar_.pointer_moved(buttons, at); }
+    void left_button_up(ClientPoint at) { title_bar_.left_button_up(at); }
+    void pointer_lost() { title_bar_.pointer_lost(); }
 
     const Settings& settings() const { return settings_; }
     const Face& face() const { return face_; }
@@ -143,49 +148,21 @@ public:
 
 private:
     void keep_on_top();
-    // The dwell threshold: a key fires in the tick in which its counter reaches the dwell's
-    // length, 16 ticks unless the settings give another (classically: above 15).
-    bool dwell_complete() const { return timebutton.number_or_zero() > settings_.dwell_ticks - 1; }
-    void take_typed_key();
-    void check_key(KeyCode code);
-    void publish_pointer_offsets(ScreenPoint pointer);
+    void check_key(KeyCode code) { hover_.check_key(face_, code); }
+    // The action of the key that fires in this tick.
     void run_action();
-    void operator_key(const char* operation, bool clears_lastwasequal);
-    void equals();
-    void enter_digit_or_reset();
-    // Title dwell: which of its items lies under the pointer, and one tick of its count.
-    DwellItem dwell_item_at(ScreenPoint pointer);
-    void title_dwell_tick(ScreenPoint pointer, bool awake);
-    // The face appearing: the dwells sleep while a pointer it appeared under rests.
+    // The face appearing: the dwells are held while a pointer it appeared under rests.
     void face_appeared(ScreenPoint pointer);
     // Asks the window system for the window in its normal state; true when it was minimised.
     bool ask_face_back();
+    // Whether resting may fire at this tick, with the window in this state: a face found back
+    // from minimised has appeared.
     bool keys_awake(ScreenPoint pointer, WindowState state);
-    // The window's place: a move that has come to rest is remembered.
-    void note_opening_place();
-    void remember_position();
 
-    Platform& platform_;
-    const Settings settings_;
-    const WindowPlace place_;
-    AppearanceHold appearance_hold_{settings_.tolerance_pixels};
-    std::optional<ScreenPoint> place_seen_;  // the window's corner at the previous pass
-    std::optional<ScreenPoint> place_kept_;  // the corner last written to the position file
-    Face face_{settings_.scale.factor, settings_.outline};
-    FaceChanges changes_{face_};
-    std::optional<std::size_t> pressed_;         // the control under the left button when it went down
-    Rest key_rest_{settings_.tolerance_pixels};  // the pointer's rest on a key, with a tolerance
-    KeyCode spent_key_ = no_key;  // with repeat off: the key that fired, while it stays under the pointer
-    TitleDwell title_dwell_{settings_.dwell_ticks, settings_.tolerance_pixels};
-    bool help_close_lit_ = false;  // as the platform was last told
-    Value keyscan;                 // where the keyboard poll's scan stands
-    Value keystate;                // the key state it read last
-    TypedQueue typed_keys_;        // typed mode's keys waiting for their tick
     // What the latest tick saw, for idle(); a calculator that has not ticked is not idle.
     struct TickSeen {
         bool pointer_moved = true;
-        bool on_key = true;    // the pointer lay on a key's hover rectangle
-        bool key_read = true;  // the keyboard step found a key, and another may wait behind it
+        bool on_key = true;  // the pointer lay on a key's hover rectangle
     } seen_;
     bool ending_ = false;
 };

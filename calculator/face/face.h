@@ -13,7 +13,7 @@
 
 #include "face/keys.h"
 #include "face/look.h"
-#include "app/geometry.h"
+#include "base/geometry.h"
 
 namespace vitrino {
 
@@ -40,6 +40,9 @@ enum class ControlRole {
     key_label,       // a stroke or caption label of a key
     pointer_offset,  // the two hidden labels that carry the pointer offsets
     halo,            // with the halo outline: a white band around a key label, under it
+    // The help window's "close" button (help_window.h), no control of the face: the title bar
+    // counts it among its items.
+    help_close,
 };
 
 // Which font a text uses. A back end opens, for each role, a sans-serif font of its own of
@@ -124,7 +127,7 @@ public:
     // Index of the control with this name; the face has no other way to fail a lookup, so an
     // unknown name is a programming error.
     std::size_t index_of(std::string_view name) const;
-    // Index of the first control with this role; every role has one.
+    // Index of the first control with this role; every role of the face's own controls has one.
     std::size_t index_of(ControlRole role) const;
     // The control under a client point (at the face's scale): the topmost visible one, later
     // controls lying over earlier ones, as the window system stacks them.

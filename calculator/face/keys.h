@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "app/geometry.h"
+#include "base/geometry.h"
 
 namespace vitrino {
 

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "app/geometry.h"
+#include "base/geometry.h"
 
 namespace vitrino {
 

@@ -2,16 +2,20 @@
 // moves: the user rested there on something else (the help window's "close", a window now
 // covered, the desktop), not on the key or title item that has just come under it. The face
 // appears when the window opens, when it comes back from minimised, however that happened,
-// and when a second start brings it forward. Typed keys are never held.
+// and when a second start brings it forward. Movement within the dwell's tolerance counts as
+// rest, as it does for the dwell. Typed keys are never held.
 #pragma once
 
 #include <optional>
 
-#include "app/geometry.h"
+#include "base/geometry.h"
 #include "hover/rest.h"
 
 namespace vitrino {
 
+// AppearanceHold says whether the dwells, the keys' and the title items', are held at a tick;
+// it knows nothing of what they do when they are not, and asks the window system nothing:
+// the front tells it what the window does.
 class AppearanceHold {
 public:
     explicit AppearanceHold(int tolerance_pixels) : tolerance_(tolerance_pixels) {}
@@ -27,10 +31,12 @@ public:
     // When it has just come back, which is an appearance like any other: where the pointer
     // rested as it appeared.
     std::optional<ScreenPoint> came_back(bool shown, ScreenPoint pointer);
-    // The face has appeared with the pointer resting at `pointer`: one on the window is held.
-    void appeared(ScreenPoint pointer, bool on_window);
+    // The face has appeared, its window where `window` says, with the pointer resting at
+    // `pointer`: a pointer on the window, frame included, is held.
+    void appeared(ScreenPoint pointer, const WindowFrame& window);
     // Whether resting fires nothing at this tick: the hold ends once the pointer has gone
-    // further than the tolerance from where it rested, as a dwell's rest ends.
+    // further than the tolerance from where it rested, as a dwell's rest ends, and does not
+    // come back until the face appears again.
     bool holds(ScreenPoint pointer);
 
 private:

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "app/geometry.h"
+#include "base/geometry.h"
 
 namespace vitrino {
 

@@ -9,8 +9,8 @@
 #include <optional>
 #include <vector>
 
-#include "app/geometry.h"
-#include "placement/geometry_option.h"
+#include "base/geometry.h"
+#include "settings/geometry_option.h"
 
 namespace vitrino {
 

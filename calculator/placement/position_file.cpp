@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "placement/geometry_option.h"
+#include "settings/geometry_option.h"
 
 #ifdef _WIN32
 #include <direct.h>

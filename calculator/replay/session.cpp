@@ -7,8 +7,8 @@
 #include <set>
 #include <vector>
 
-#include "app/help_window.h"
-#include "app/utf8.h"
+#include "face/help_window.h"
+#include "base/utf8.h"
 #include "keyboard/keymap.h"
 #include "replay/us_layout.h"
 #include "numbers/number_text.h"
@@ -57,13 +57,10 @@ ControlRole title_item(std::string_view word) {
     throw ReplayError("no title item is called '" + std::string(word) + "'; give help, minimise or close");
 }
 
-const char* name_of(DwellItem item) {
-    switch (item) {
-        case DwellItem::help: return "help";
-        case DwellItem::close: return "close";
-        case DwellItem::help_close: return "help-close";
-        case DwellItem::none: break;
-    }
+const char* name_of(std::optional<ControlRole> item) {
+    if (item == ControlRole::help) return "help";
+    if (item == ControlRole::close) return "close";
+    if (item == ControlRole::help_close) return "help-close";
     return "none";
 }
 
@@ -229,11 +226,12 @@ std::pair<int, int> ReplaySession::outline_progress() const {
     return {static_cast<int>(green.size()), static_cast<int>(outline.size())};
 }
 
-DwellItem ReplaySession::lit_title_item() const {
+std::optional<ControlRole> ReplaySession::lit_title_item() const {
     const Face& face = calculator_.face();
-    if (face.control(face.index_of(ControlRole::help)).back == highlight_green) return DwellItem::help;
-    if (face.control(face.index_of(ControlRole::close)).back == highlight_green) return DwellItem::close;
-    return platform_.help_close_lit ? DwellItem::help_close : DwellItem::none;
+    if (face.control(face.index_of(ControlRole::help)).back == highlight_green) return ControlRole::help;
+    if (face.control(face.index_of(ControlRole::close)).back == highlight_green) return ControlRole::close;
+    if (platform_.help_close_lit) return ControlRole::help_close;
+    return std::nullopt;
 }
 
 void ReplaySession::rest_for(long long count) {

@@ -44,7 +44,7 @@ public:
     KeyCode lit() const { return lit_; }
     // The title-bar item or help button lit green by title dwell, as the face and the help
     // window show it.
-    DwellItem lit_title_item() const;
+    std::optional<ControlRole> lit_title_item() const;
     // With progress on: how many pixels of the lit key's outline are green, and how many it
     // has; 0 and 0 with no key lit.
     std::pair<int, int> outline_progress() const;
@@ -56,7 +56,7 @@ private:
     All_vitrino calculator_;
     bool ended_ = false;
     KeyCode lit_ = no_key;
-    DwellItem title_lit_ = DwellItem::none;
+    std::optional<ControlRole> title_lit_;
 };
 
 }  // namespace vitrino

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "placement/geometry_option.h"
+#include "settings/geometry_option.h"
 
 namespace vitrino {
 namespace {

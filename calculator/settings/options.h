@@ -40,7 +40,7 @@ struct PathValue {
     std::string Settings::*field;
 };
 
-// A window position, "+X+Y" with X11's edges (placement/geometry_option.h).
+// A window position, "+X+Y" with X11's edges (settings/geometry_option.h).
 struct GeometryValue {
     std::optional<GeometryOption> Settings::*field;
 };

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "face/look.h"
-#include "placement/geometry_option.h"
+#include "settings/geometry_option.h"
 
 namespace vitrino {
 

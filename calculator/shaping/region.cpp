@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/all_vitrino.h"
-
 namespace vitrino {
 
 int nearest(double value) {
@@ -52,13 +50,6 @@ std::vector<PixelRect> input_rects(const Face& face, const WindowFrame& frame, b
         rects.push_back(in_window(cell, bw, th));
     }
     return rects;
-}
-
-void All_vitrino::changeFormEffect(std::int16_t mode) {
-    // 2, every visible control, is the only mode there is.
-    if (mode != 2) return;
-    const WindowFrame frame = platform_.window_frame();
-    platform_.apply_region(region_rects(face_, frame), input_rects(face_, frame, settings_.click_through));
 }
 
 }  // namespace vitrino

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "face/face.h"
-#include "app/geometry.h"
+#include "base/geometry.h"
 
 namespace vitrino {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "app/help_window.h"
+#include "face/help_window.h"
 #include "winapi/gdi.h"
 #include "winapi/text.h"
 

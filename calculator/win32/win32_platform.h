@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "app/platform.h"
+#include "base/platform.h"
 
 namespace vitrino::win32 {
 

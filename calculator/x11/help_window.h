@@ -5,7 +5,7 @@
 
 #include <X11/Xlib.h>
 
-#include "app/help_window.h"
+#include "face/help_window.h"
 #include "x11/atoms.h"
 #include "x11/fonts.h"
 #include "x11/palette.h"

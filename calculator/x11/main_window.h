@@ -9,7 +9,7 @@
 #include <span>
 #include <string_view>
 
-#include "app/geometry.h"
+#include "base/geometry.h"
 #include "face/face.h"
 #include "x11/atoms.h"
 #include "x11/surface.h"

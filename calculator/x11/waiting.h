@@ -7,7 +7,7 @@
 
 #include <chrono>
 
-#include "app/tick_schedule.h"
+#include "base/tick_schedule.h"
 
 namespace vitrino::x11 {
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/geometry.h"
+#include "base/geometry.h"
 #include "x11/atoms.h"
 
 namespace vitrino::x11 {

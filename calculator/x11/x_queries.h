@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/geometry.h"
+#include "base/geometry.h"
 #include "placement/opening.h"
 #include "x11/keyboard_map.h"
 

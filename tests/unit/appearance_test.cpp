@@ -1,20 +1,115 @@
 // The face that appears under a resting pointer fires nothing by resting, keys and title items
-// alike, until the pointer has moved: whichever way it appears, and only then.
+// alike, until the pointer has moved: whichever way it appears, and only then. First the hold
+// itself, told what the window does; then the calculator that tells it.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <ostream>
 
 #include "app/all_vitrino.h"
+#include "hover/appearance_hold.h"
 #include "replay/fake_platform.h"
 
 namespace vitrino {
+
+void PrintTo(const ScreenPoint& p, std::ostream* out);  // placement_test.cpp
+
 namespace {
 
-// Of a window whose outer corner is at the screen's origin: key 5 (offsets 81, 180), the
-// middle of "X" (client 296, 24), and a pointer just left of the window.
+// A window whose outer rectangle runs from (100, 50) to (472, 485), one past its last pixel,
+// a point on it, and one off it.
+constexpr WindowFrame window{100 * 15, 50 * 15, 372 * 15, 435 * 15, 364, 401};
+constexpr ScreenPoint on_window{200, 200};
+constexpr ScreenPoint away{-100, -100};
+
+TEST(AppearanceHold, HoldsUntilThePointerMovesBeyondTheToleranceAndNotAgain) {
+    const struct {
+        int tolerance;
+        ScreenPoint moved_to;
+        bool held;
+    } cases[] = {
+        {0, {200, 200}, true},
+        {0, {201, 200}, false},
+        {3, {202, 198}, true},  // 2.8 px away: within, as the dwell measures it
+        {3, {200, 204}, false},
+    };
+    for (const auto& c : cases) {
+        AppearanceHold hold(c.tolerance);
+        hold.appeared(on_window, window);
+        EXPECT_TRUE(hold.holds(on_window));
+        EXPECT_EQ(hold.holds(c.moved_to), c.held) << c.moved_to.x << ", " << c.moved_to.y;
+        EXPECT_EQ(hold.holds(on_window), c.held) << "once moved, not held again until the face appears again";
+    }
+    EXPECT_FALSE(AppearanceHold(0).holds(on_window)) << "a face that has not appeared";
+}
+
+// The window's frame counts as the window. Each appearance replaces the one before.
+TEST(AppearanceHold, OnlyAPointerOnTheWindowIsHeld) {
+    const struct {
+        ScreenPoint pointer;
+        bool held;
+    } cases[] = {
+        {{100, 50}, true}, {{99, 200}, false}, {{471, 484}, true}, {{472, 200}, false},
+        {{300, 50}, true}, {{200, 49}, false}, {{300, 484}, true}, {{200, 485}, false},
+    };
+    AppearanceHold hold(0);
+    for (const auto& c : cases) {
+        hold.appeared(c.pointer, window);
+        EXPECT_EQ(hold.holds(c.pointer), c.held) << c.pointer.x << ", " << c.pointer.y;
+    }
+    // Beside the window, the pointer reaches a key only by moving, however little.
+    AppearanceHold wide(50);
+    wide.appeared({99, 200}, window);
+    EXPECT_FALSE(wide.holds({140, 200}));
+}
+
+// The window's state at each tick tells when the face comes back, whoever brought it back.
+TEST(AppearanceHold, AFaceFoundBackFromMinimisedAppearsUnderThePointerAsItRestsThen) {
+    AppearanceHold hold(0);
+    hold.appeared(away, window);  // opened with the pointer off it
+    EXPECT_EQ(hold.came_back(true, on_window), std::nullopt) << "shown since it appeared";
+    EXPECT_EQ(hold.came_back(false, on_window), std::nullopt) << "minimised";
+    EXPECT_EQ(hold.came_back(true, {300, 300}), (ScreenPoint{300, 300})) << "back";
+    EXPECT_EQ(hold.came_back(true, {300, 300}), std::nullopt) << "only once";
+    // One that opened minimised has not appeared yet.
+    AppearanceHold opened_minimised(0);
+    EXPECT_EQ(opened_minimised.came_back(false, on_window), std::nullopt);
+    EXPECT_EQ(opened_minimised.came_back(true, on_window), on_window);
+}
+
+// The window system may carry out the calculator's own request a few ticks later: the face
+// appears where the pointer rested at the asking, and a pointer that has moved on since is
+// not held.
+TEST(AppearanceHold, AFaceAskedBackAppearsWhereThePointerRestedAtTheAsking) {
+    const ScreenPoint asked_at{200, 200}, later{260, 300};
+    for (const bool quick : {false, true}) {
+        SCOPED_TRACE(quick ? "minimised and back between two ticks" : "seen minimised, and back a tick late");
+        AppearanceHold hold(0);
+        hold.appeared(away, window);
+        if (!quick) hold.came_back(false, asked_at);
+        hold.asked_back(asked_at);
+        if (!quick) {
+            EXPECT_EQ(hold.came_back(false, later), std::nullopt) << "not back yet";
+        }
+        EXPECT_EQ(hold.came_back(true, later), asked_at);
+        hold.appeared(asked_at, window);
+        EXPECT_FALSE(hold.holds(later));
+        // The request is done with: the next time it comes back, it is under the pointer then.
+        EXPECT_EQ(hold.came_back(false, later), std::nullopt);
+        EXPECT_EQ(hold.came_back(true, later), later);
+    }
+    AppearanceHold still(0);
+    still.appeared(away, window);
+    still.asked_back(asked_at);
+    still.appeared(*still.came_back(true, asked_at), window);
+    EXPECT_TRUE(still.holds(asked_at)) << "a pointer still resting where it asked";
+}
+
+// The calculator, whose window's outer corner is at the screen's origin: key 5 (offsets 81,
+// 180) and the middle of "X" (client 296, 24).
 constexpr ScreenPoint key_5{35 + 81, 45 + 180};
 constexpr ScreenPoint close_x{4 + 296, 30 + 24};
-constexpr ScreenPoint away{-100, -100};
 
 Settings with(int tolerance_pixels, bool title_dwell = false) {
     Settings s;

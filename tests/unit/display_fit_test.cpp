@@ -44,9 +44,18 @@ TEST(DisplayFit, TheLargestSizeThatHoldsTheWholeTextElseTheEndOfIt) {
     }
 }
 
-TEST(DisplayFit, SizesRunFromTheDisplayFontDownToHalfOfIt) {
-    EXPECT_EQ(display_font_height(0), font_spec(FontRole::display).pixel_height);
-    EXPECT_EQ(display_font_height(display_font_steps - 1), font_spec(FontRole::display).pixel_height / 2);
+// The painters open one font per step; the first must be the face's own display font, which
+// the display is drawn in whenever the text fits, and each step a smaller size than the one
+// before, down to half of it, at every scale the option allows.
+TEST(DisplayFit, ItsSizesRunFromTheFacesDisplayFontDownToHalfOfItAtEveryScale) {
+    for (const double scale : {0.5, 0.75, 1.0, 1.1, 1.25, 1.5, 2.0, 3.3, 4.0}) {
+        const int display_font = font_height(FontRole::display, scale);
+        EXPECT_EQ(display_font_height(0, scale), display_font) << scale;
+        for (std::size_t step = 1; step < display_font_steps; ++step) {
+            EXPECT_LT(display_font_height(step, scale), display_font_height(step - 1, scale)) << scale << ": " << step;
+        }
+        EXPECT_NEAR(display_font_height(display_font_steps - 1, scale), display_font / 2.0, 1.0) << scale;
+    }
 }
 
 TEST(DisplayFit, ACutFallsBetweenCharactersAndNoRoomShowsNothing) {

@@ -7,32 +7,10 @@
 
 #include "face/face.h"
 #include "face/glyphs.h"
+#include "raster.h"
 
 namespace vitrino {
 namespace {
-
-// A pixel set of the client area, 364 x 401.
-class Raster {
-public:
-    static constexpr int width = 364, height = 401;
-    void fill(const PixelRect& r) {
-        for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x) set(x, y);
-    }
-    void set(int x, int y) { pixels_.at(static_cast<std::size_t>(y * width + x)) = true; }
-    bool at(int x, int y) const { return pixels_.at(static_cast<std::size_t>(y * width + x)); }
-    bool operator==(const Raster&) const = default;
-
-private:
-    std::vector<bool> pixels_ = std::vector<bool>(width * height);
-};
-
-Raster visible_controls(const Face& face) {
-    Raster r;
-    for (const Control& c : face.controls())
-        if (c.visible) r.fill(c.pixels());
-    return r;
-}
 
 TEST(Face, EveryKeyOwnsItsLabelsAndNoLabelIsShared) {
     const Face face;
@@ -132,10 +110,10 @@ TEST(Face, GapsBetweenCellsHoldNoControl) {
         for (int y = y0; y <= y0 + 6; ++y)
             for (int x = 32; x < (y0 == 313 ? 249 : 305); ++x) ASSERT_FALSE(r.at(x, y)) << x << "," << y;
     for (int y = 73; y <= 79; ++y)
-        for (int x = 0; x < Raster::width; ++x) ASSERT_FALSE(r.at(x, y)) << x << "," << y;
+        for (int x = 0; x < r.width(); ++x) ASSERT_FALSE(r.at(x, y)) << x << "," << y;
     // The hidden coordinate labels never show.
     for (int y = 24; y < 65; ++y)
-        for (int x = 336; x < Raster::width; ++x) ASSERT_FALSE(r.at(x, y)) << x << "," << y;
+        for (int x = 336; x < r.width(); ++x) ASSERT_FALSE(r.at(x, y)) << x << "," << y;
 }
 
 TEST(Face, ColouringAKeyTouchesOnlyItsLabels) {

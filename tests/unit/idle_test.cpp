@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/tick_schedule.h"
+#include "base/tick_schedule.h"
 #include "face/face.h"
 #include "replay/session.h"
 
@@ -63,7 +63,7 @@ TEST(TickSchedule, ARestartMakesTheNextTickDueAtOnce) {
 struct Seen {
     std::string display;
     KeyCode lit;
-    DwellItem title_lit;
+    std::optional<ControlRole> title_lit;
     bool help_close_lit, help_open;
     std::size_t commands;
     bool operator==(const Seen&) const = default;

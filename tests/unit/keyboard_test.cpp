@@ -1,34 +1,23 @@
 // The keyboard poll: scan order, Shift and Caps Lock, and the pressed-since-last-query rule.
 #include <gtest/gtest.h>
 
+#include "keyboard/keyboard.h"
 #include "keyboard/keymap.h"
 #include "replay/fake_platform.h"
-#include "app/all_vitrino.h"
 
 namespace vitrino {
 namespace {
 
-class Keyboard : public ::testing::Test {
+class KeyPoll : public ::testing::Test {
 protected:
-    Keyboard() { calc.set_initial_state(); }
-
-    // One poll; the key it chose, or no_key when it left buttonpush alone.
-    KeyCode poll() {
-        calc.buttonpush = std::int16_t{-1};
-        calc.timebutton = std::int16_t{0};
-        calc.keytest();
-        const auto code = static_cast<KeyCode>(calc.buttonpush.number_or_zero());
-        if (code != no_key) {
-            EXPECT_EQ(calc.timebutton.number(), 16.0);
-        }
-        return code;
-    }
+    // One tick's poll; the key it found, or no_key.
+    KeyCode poll() { return keyboard.read(platform).value_or(no_key); }
 
     FakePlatform platform;
-    All_vitrino calc{platform};
+    Keyboard keyboard{true, KeyReading::classic};
 };
 
-TEST_F(Keyboard, MapsKeyTextsOntoCalculatorKeys) {
+TEST_F(KeyPoll, MapsKeyTextsOntoCalculatorKeys) {
     const struct {
         int key;
         bool shift, caps;
@@ -72,7 +61,7 @@ TEST_F(Keyboard, MapsKeyTextsOntoCalculatorKeys) {
     }
 }
 
-TEST_F(Keyboard, AKeyCountsOnlyWhenPressedSinceTheLastQuery) {
+TEST_F(KeyPoll, AKeyCountsOnlyWhenPressedSinceTheLastQuery) {
     platform.press('7');
     EXPECT_EQ(poll(), 7);
     EXPECT_EQ(poll(), no_key) << "held down: -32768 is not a new press";
@@ -82,7 +71,7 @@ TEST_F(Keyboard, AKeyCountsOnlyWhenPressedSinceTheLastQuery) {
     EXPECT_EQ(poll(), no_key);
 }
 
-TEST_F(Keyboard, TheFirstKeyInScanOrderWinsAndTheOtherWaits) {
+TEST_F(KeyPoll, TheFirstKeyInScanOrderWinsAndTheOtherWaits) {
     platform.press('2');
     platform.press('1');
     EXPECT_EQ(poll(), 1);
@@ -95,7 +84,7 @@ TEST_F(Keyboard, TheFirstKeyInScanOrderWinsAndTheOtherWaits) {
     EXPECT_EQ(poll(), no_key) << "released before the next tick: lost";
 }
 
-TEST_F(Keyboard, AShiftTappedSinceTheLastQueryCountsOnce) {
+TEST_F(KeyPoll, AShiftTappedSinceTheLastQueryCountsOnce) {
     platform.press(vk::shift);
     platform.release(vk::shift);
     platform.press('5');
@@ -105,10 +94,33 @@ TEST_F(Keyboard, AShiftTappedSinceTheLastQueryCountsOnce) {
     EXPECT_EQ(poll(), 5);
 }
 
-TEST_F(Keyboard, AnIdlePollReadsEveryKeyOnceAndYieldsOnce) {
+TEST_F(KeyPoll, AnIdlePollReadsEveryKeyOnceAndLeavesTheYieldToTheTick) {
     poll();
     EXPECT_EQ(platform.key_queries, 86);
-    EXPECT_EQ(platform.yields, 1);
+    EXPECT_EQ(platform.yields, 0);
+    EXPECT_TRUE(keyboard.quiet());
+    EXPECT_EQ(keyboard.keyscan().number(), 57.0) << "the scan stood at the last digit";
+    EXPECT_EQ(keyboard.keystate().number(), 0.0);
+}
+
+TEST_F(KeyPoll, AKeyFoundMayHaveAnotherBehindIt) {
+    platform.press(vk::enter);
+    EXPECT_EQ(poll(), no_key) << "Enter names no calculator key";
+    EXPECT_FALSE(keyboard.quiet()) << "but it ended the scan";
+    EXPECT_EQ(poll(), no_key);
+    EXPECT_TRUE(keyboard.quiet());
+}
+
+TEST(Keyboard, WithTypingOffReadsNoKeyAndTakesNoPress) {
+    FakePlatform platform;
+    for (const KeyReading reading : {KeyReading::classic, KeyReading::typed}) {
+        Keyboard keyboard(false, reading);
+        platform.press('7');
+        keyboard.key_typed({.character = U'7'});
+        EXPECT_EQ(keyboard.read(platform), std::nullopt);
+        EXPECT_TRUE(keyboard.quiet());
+    }
+    EXPECT_EQ(platform.key_queries, 0);
 }
 
 }  // namespace

@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "app/all_vitrino.h"
-#include "app/help_window.h"
+#include "face/help_window.h"
 #include "replay/session.h"
+#include "raster.h"
 #include "shaping/region.h"
 
 namespace vitrino {
@@ -20,37 +21,12 @@ namespace {
 
 constexpr double scales[] = {0.5, 0.75, 1, 1.1, 1.25, 1.5, 2, 2.5, 3, 3.3, 4};
 
-// A pixel set of a client area.
-class Raster {
-public:
-    explicit Raster(PixelSize size) : width_(size.width), height_(size.height), pixels_(size.width * size.height) {}
-    void fill(const PixelRect& r) {
-        for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x) pixels_.at(static_cast<std::size_t>(y * width_ + x)) = true;
-    }
-    bool at(int x, int y) const { return pixels_.at(static_cast<std::size_t>(y * width_ + x)); }
-    int width() const { return width_; }
-    int height() const { return height_; }
-    bool operator==(const Raster&) const = default;
-
-private:
-    int width_, height_;
-    std::vector<bool> pixels_;
-};
-
 bool is_stroke(const Control& c) { return c.role == ControlRole::key_label && c.caption.empty(); }
 
 Raster strokes_of(const Face& face) {
     Raster r(face.client_area());
     for (const Control& c : face.controls())
         if (is_stroke(c)) r.fill(c.pixels());
-    return r;
-}
-
-Raster visible_controls(const Face& face) {
-    Raster r(face.client_area());
-    for (const Control& c : face.controls())
-        if (c.visible) r.fill(c.pixels());
     return r;
 }
 
@@ -251,7 +227,7 @@ TEST(Scale, TitleDwellFindsItsItemsAndTheHelpWindowsCloseWhereTheyAreDrawn) {
         s.run_command("title help 16");
         EXPECT_TRUE(s.platform().help_open) << scale;
         s.run_command("help-close 15");
-        EXPECT_EQ(s.lit_title_item(), DwellItem::help_close) << scale;
+        EXPECT_EQ(s.lit_title_item(), ControlRole::help_close) << scale;
         s.run_command("help-close 1");
         EXPECT_FALSE(s.platform().help_open) << scale;
         s.run_command("title close 16");

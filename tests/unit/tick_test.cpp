@@ -84,15 +84,28 @@ TEST(Tick, EndsWithNoKeyChosenAndOneYield) {
     }
 }
 
-TEST(Tick, TheFirstTickTreatsTheUnsetPreviousPositionAsTheCorner) {
-    FakePlatform platform;
-    All_vitrino calculator(platform);
-    calculator.set_initial_state();
-    EXPECT_TRUE(calculator.memmousex.is_empty());
-    platform.pointer = {0, 0};
-    calculator.mousemotion();
-    EXPECT_EQ(calculator.memmousex.number(), 0.0);
-    EXPECT_EQ(calculator.timebutton.number(), 0.0);
+// The pointer itself did not move, so the dwell goes on: the tick keeps no key, only a count.
+TEST(Tick, FollowsAWindowMovedUnderAStillPointer) {
+    ReplaySession s;
+    s.move_to(25, 100);
+    s.tick();
+    ASSERT_EQ(s.lit(), 7);
+    // The window moves 56 px left under the pointer: the pointer is now over 8.
+    s.platform().frame.left_twips -= 56 * 15;
+    s.tick();
+    EXPECT_EQ(s.lit(), 8);
+    EXPECT_EQ(s.calculator().timebutton.number(), 2.0);
+}
+
+// The highlight follows the pointer, not the dwell.
+TEST(Tick, WithRepeatOffASpentKeyStaysLit) {
+    Settings off;
+    off.repeat = false;
+    ReplaySession s(off);
+    s.move_to(81, 180);  // key 5
+    s.rest_for(50);
+    EXPECT_EQ(s.calculator().display(), "5");
+    EXPECT_EQ(s.lit(), 5);
 }
 
 TEST(Tick, AMinimisedWindowHasNoKeyUnderThePointerButTypingStillWorks) {

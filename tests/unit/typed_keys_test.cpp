@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "keyboard/keyboard.h"
 #include "keyboard/typed_press.h"
 #include "keyboard/typed_queue.h"
 #include "replay/session.h"
@@ -115,6 +116,21 @@ TEST(TypedMode, ReadsNoKeyStateAndYieldsWhereThePollDid) {
     EXPECT_EQ(s.platform().yields, yields + 1);
     s.tick();
     EXPECT_EQ(s.calculator().display(), "0");
+}
+
+TEST(TypedMode, TheKeyboardStepTakesOneQueuedPressAtATimeAndNoKeyState) {
+    FakePlatform platform;
+    Keyboard keyboard(true, KeyReading::typed);
+    platform.press('7');
+    keyboard.key_typed(typed(U'1'));
+    keyboard.key_typed(typed(U'+'));
+    keyboard.key_typed({.character = U'2', .shortcut = true});
+    EXPECT_FALSE(keyboard.quiet());
+    EXPECT_EQ(keyboard.read(platform), 1);
+    EXPECT_EQ(keyboard.read(platform), key_add);
+    EXPECT_EQ(keyboard.read(platform), std::nullopt) << "a shortcut was never queued";
+    EXPECT_TRUE(keyboard.quiet());
+    EXPECT_EQ(platform.key_queries, 0);
 }
 
 TEST(TypedMode, ClassicModeTakesNoTypedPresses) {

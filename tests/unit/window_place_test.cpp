@@ -7,6 +7,7 @@
 
 #include "app/all_vitrino.h"
 #include "placement/position_file.h"
+#include "placement/window_place.h"
 #include "replay/fake_platform.h"
 
 namespace vitrino {
@@ -32,57 +33,78 @@ protected:
     RememberedPosition()
         : folder_(fs::temp_directory_path() / ("vitrino-remember-test-" + std::to_string(std::random_device{}()))),
           file_((folder_ / "vitrino.position").string()),
-          c_({.position_file = file_}) {
-        c_.platform.pointer = {-100, -100};
-        c_.engine.load();
+          keeper_(file_) {
+        keeper_.opened(platform_);
     }
     ~RememberedPosition() override { fs::remove_all(folder_); }
 
     void move_window_to(int x, int y) {
-        c_.platform.frame.left_twips = static_cast<float>(x * twips_per_pixel);
-        c_.platform.frame.top_twips = static_cast<float>(y * twips_per_pixel);
+        platform_.frame.left_twips = static_cast<float>(x * twips_per_pixel);
+        platform_.frame.top_twips = static_cast<float>(y * twips_per_pixel);
+    }
+    void passes(int count, bool dragging = false) {
+        for (int i = 0; i < count; ++i) keeper_.after_pass(platform_, dragging);
     }
     std::optional<ScreenPoint> kept() const { return read_position_file(file_); }
 
     fs::path folder_;
     std::string file_;
-    Calculator c_;
+    FakePlatform platform_;
+    PositionKeeper keeper_;
 };
 
 TEST_F(RememberedPosition, NothingIsWrittenUntilTheWindowMoves) {
-    c_.passes(10);
+    passes(10);
     EXPECT_FALSE(fs::exists(file_));
+    EXPECT_TRUE(keeper_.settled());
 }
 
 TEST_F(RememberedPosition, AMoveIsKeptOnceItHasComeToRestAndOnlyOnce) {
     move_window_to(300, 200);
-    c_.passes(1);
+    passes(1);
     EXPECT_EQ(kept(), std::nullopt) << "still moving, as far as the engine can tell";
-    c_.passes(1);
+    EXPECT_FALSE(keeper_.settled());
+    passes(1);
     EXPECT_EQ(kept(), (ScreenPoint{300, 200}));
+    EXPECT_TRUE(keeper_.settled());
 
     fs::remove(file_);
-    c_.passes(10);
+    passes(10);
     EXPECT_FALSE(fs::exists(file_)) << "the same place is not written again";
 
     move_window_to(-1500, 40);
-    c_.passes(2);
+    passes(2);
     EXPECT_EQ(kept(), (ScreenPoint{-1500, 40}));
 }
 
 TEST_F(RememberedPosition, NotWhileDraggedOrMinimised) {
-    c_.engine.left_button_down({100, 20});  // on the title
     move_window_to(300, 200);
-    c_.passes(5);
+    passes(5, true);
     EXPECT_FALSE(fs::exists(file_)) << "dragging";
-    c_.engine.left_button_up({100, 20});
-    c_.passes(2);
+    passes(2);
     EXPECT_EQ(kept(), (ScreenPoint{300, 200}));
 
-    c_.platform.state = WindowState::minimised;
+    platform_.state = WindowState::minimised;
     move_window_to(-32000, -32000);  // where Windows parks a minimised window
-    c_.passes(5);
+    passes(5);
     EXPECT_EQ(kept(), (ScreenPoint{300, 200}));
+}
+
+TEST(RememberedPositionOfTheCalculator, ADragIsKeptWhereTheLeftButtonLetsGo) {
+    const fs::path folder =
+        fs::temp_directory_path() / ("vitrino-remember-test-" + std::to_string(std::random_device{}()));
+    const std::string file = (folder / "vitrino.position").string();
+    Calculator c({.position_file = file});
+    c.platform.pointer = {-100, -100};
+    c.engine.load();
+    c.engine.left_button_down({100, 20});  // on the title
+    c.platform.frame.left_twips = 300 * twips_per_pixel;
+    c.passes(5);
+    EXPECT_FALSE(fs::exists(file)) << "dragging";
+    c.engine.left_button_up({100, 20});
+    c.passes(2);
+    EXPECT_EQ(read_position_file(file), (ScreenPoint{300, 0}));
+    fs::remove_all(folder);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/help_text.h"
+#include "face/help_text.h"
 #include "x11/word_wrap.h"
 
 namespace vitrino::x11 {

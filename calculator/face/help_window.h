@@ -1,14 +1,14 @@
 // The help window "Help instructions" as data that every back end builds it from: its client
 // size and its controls in tab order, placed in twips. Its colours and font are the window
-// system's dialog defaults; its one command, the "close" button's, is
-// All_vitrino::close_help.
+// system's dialog defaults; its one command is the "close" button's (ControlRole::help_close),
+// which the calculator comes back with.
 #pragma once
 
 #include <array>
 #include <string_view>
 
-#include "app/geometry.h"
-#include "app/help_text.h"
+#include "base/geometry.h"
+#include "face/help_text.h"
 #include "face/look.h"
 
 namespace vitrino {

@@ -1,16 +1,31 @@
-// What the keys do to the display, driven through the keyboard: each row types its keys
-// from a fresh start and reads the display.
+// What the keys do to the display and the pending operation: each row fires the keys that its
+// characters name (as the keyboard maps them) from a fresh start, and reads the display.
 #include <gtest/gtest.h>
 
-#include "replay/session.h"
+#include "arithmetic/arithmetic.h"
+#include "keyboard/keymap.h"
 
 namespace vitrino {
 namespace {
 
+// The arithmetic with its display, as loading leaves them.
+struct Calculation {
+    Calculation() { arithmetic.set_initial_state(); }
+    void fire(std::string_view keys) {
+        for (const char c : keys) {
+            const auto key = key_for_text(std::string_view(&c, 1));
+            ASSERT_TRUE(key) << "no key is typed as '" << c << "'";
+            arithmetic.fire(*key, display);
+        }
+    }
+    Arithmetic arithmetic;
+    std::string display = "0";
+};
+
 std::string after_typing(const std::string& keys) {
-    ReplaySession s;
-    s.type(keys);
-    return s.calculator().display();
+    Calculation c;
+    c.fire(keys);
+    return c.display;
 }
 
 struct Case {
@@ -107,28 +122,29 @@ TEST(Actions, Percent) {
 }
 
 TEST(Actions, EqualsResetsTheOperation) {
-    ReplaySession s;
-    s.type("2+3=");
-    All_vitrino& c = s.calculator();
-    EXPECT_EQ(c.buffer.number(), 0.0);
-    EXPECT_TRUE(c.typemath == "");
-    EXPECT_EQ(c.lastwasequal.number(), 1.0);
-    EXPECT_EQ(c.decimalset.number(), 0.0);
-    s.type("7+");
-    EXPECT_EQ(c.buffer.text(), "7") << "an operator saves the display text as it stands";
-    EXPECT_TRUE(c.typemath == "add");
+    Calculation c;
+    c.fire("2+3=");
+    const Arithmetic& a = c.arithmetic;
+    EXPECT_EQ(a.buffer().number(), 0.0);
+    EXPECT_TRUE(a.typemath() == "");
+    EXPECT_EQ(a.lastwasequal().number(), 1.0);
+    EXPECT_EQ(a.decimalset().number(), 0.0);
+    c.fire("7+");
+    EXPECT_TRUE(a.buffer().is_text());
+    EXPECT_EQ(a.buffer().text(), "7") << "an operator saves the display text as it stands";
+    EXPECT_TRUE(a.typemath() == "add");
 }
 
 TEST(Actions, AVeryLongDisplayKeepsWorking) {
-    ReplaySession s;
+    Calculation c;
     std::string digits;
     for (int i = 0; i < 10000; ++i) digits += static_cast<char>('1' + i % 9);
-    s.type(digits);
-    EXPECT_EQ(s.calculator().display(), digits);
-    s.type("<+1=");
-    EXPECT_EQ(s.calculator().display(), digits.substr(0, digits.size() - 1)) << "no number: shown as it was";
-    s.type("5");
-    EXPECT_EQ(s.calculator().display(), "5");
+    c.fire(digits);
+    EXPECT_EQ(c.display, digits);
+    c.fire("<+1=");
+    EXPECT_EQ(c.display, digits.substr(0, digits.size() - 1)) << "no number: shown as it was";
+    c.fire("5");
+    EXPECT_EQ(c.display, "5");
 }
 
 }  // namespace

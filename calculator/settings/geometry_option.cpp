@@ -1,6 +1,6 @@
 // Reading geometry strings strictly: a slip such as "10+20" or "+10+20 " is refused, not
 // guessed at, so that the window never opens somewhere the user did not ask for.
-#include "placement/geometry_option.h"
+#include "settings/geometry_option.h"
 
 namespace vitrino {
 namespace {

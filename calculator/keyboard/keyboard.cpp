@@ -1,11 +1,11 @@
-// The keyboard poll. It reads the global asynchronous key state, so typing reaches the
-// calculator whichever application has the focus. A key counts only in the query where it
-// reads "down, and pressed since the previous query": a held key is reported once, a tap
-// shorter than a tick not at all.
+// The classic poll reads the global asynchronous key state. A key counts only in the query
+// where it reads "down, and pressed since the previous query": a held key is reported once, a
+// tap shorter than a tick not at all.
+#include "keyboard/keyboard.h"
+
 #include <string>
 
 #include "keyboard/keymap.h"
-#include "app/all_vitrino.h"
 
 namespace vitrino {
 namespace {
@@ -21,62 +21,58 @@ char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - '
 
 }  // namespace
 
-void All_vitrino::keytest() {
-    seen_.key_read = false;
-    // With typing off the keyboard is not read at all; the tick still yields here.
-    if (!settings_.typing) {
-        ending_ = !platform_.yield();
-        return;
-    }
-
+std::optional<KeyCode> Keyboard::read(Platform& platform) {
+    key_read_ = false;
+    // With typing off the keyboard is not read at all.
+    if (!typing_) return std::nullopt;
     // Typed mode reads the presses that the back end queued, not the key state.
-    if (settings_.keys == KeyReading::typed) {
-        take_typed_key();
-        ending_ = !platform_.yield();
-        return;
-    }
+    if (reading_ == KeyReading::typed) return typed_keys_.take();
+    return poll(platform);
+}
+
+void Keyboard::key_typed(const TypedPress& press) {
+    if (!typing_ || reading_ != KeyReading::typed) return;
+    if (const auto code = key_for_press(press)) typed_keys_.push(*code);
+}
+
+std::optional<KeyCode> Keyboard::poll(Platform& platform) {
     std::string text;
     // Reads one key into keystate; the first key found just pressed ends the scans, so the
     // keys after it keep their pressed bit for the next tick.
     auto pressed = [&](int virtual_key) {
-        keystate = platform_.async_key_state(virtual_key);
-        return keystate.number_or_zero() == just_pressed;
+        keystate_ = platform.async_key_state(virtual_key);
+        return keystate_.number_or_zero() == just_pressed;
     };
     auto scan = [&]() -> bool {
         const auto keys = fixed_keys();
         for (std::size_t row = 0; row < keys.size(); ++row) {
             if (!pressed(keys[row].virtual_key)) continue;
-            const bool shifted = row >= keys_ignoring_shift && ShiftDown(platform_);
+            const bool shifted = row >= keys_ignoring_shift && ShiftDown(platform);
             text = shifted ? keys[row].shifted : keys[row].unshifted;
             return true;
         }
         for (int code = letter_scan_first; code <= letter_scan_last; ++code) {
-            keyscan = static_cast<std::int32_t>(code);
+            keyscan_ = static_cast<std::int32_t>(code);
             if (!pressed(code)) continue;
-            const bool shift = ShiftDown(platform_);
-            const bool upper = shift != CapsLockOn(platform_);
+            const bool shift = ShiftDown(platform);
+            const bool upper = shift != CapsLockOn(platform);
             const char c = static_cast<char>(code);
             text = std::string(1, upper ? ascii_upper(c) : ascii_lower(c));
             return true;
         }
         for (int code = digit_scan_first; code <= digit_scan_last; ++code) {
-            keyscan = static_cast<std::int32_t>(code);
+            keyscan_ = static_cast<std::int32_t>(code);
             if (!pressed(code)) continue;
             text =
-                ShiftDown(platform_) ? std::string(shifted_digit(code - '0')) : std::string(1, static_cast<char>(code));
+                ShiftDown(platform) ? std::string(shifted_digit(code - '0')) : std::string(1, static_cast<char>(code));
             return true;
         }
         return false;
     };
 
-    seen_.key_read = scan();
-    if (seen_.key_read) {
-        if (const auto code = key_for_text(text)) {
-            buttonpush = *code;
-            timebutton = static_cast<std::int16_t>(settings_.dwell_ticks);
-        }
-    }
-    ending_ = !platform_.yield();
+    key_read_ = scan();
+    if (!key_read_) return std::nullopt;
+    return key_for_text(text);
 }
 
 }  // namespace vitrino

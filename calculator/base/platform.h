@@ -6,7 +6,7 @@
 #include <optional>
 #include <span>
 
-#include "app/geometry.h"
+#include "base/geometry.h"
 
 namespace vitrino {
 

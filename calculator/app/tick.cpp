@@ -1,0 +1,125 @@
+// The hover tick, its steps in their classic order: the pointer and its offsets, the motion
+// test, the keys back to black, the hit tests, the keyboard, the dwell's count and the firing
+// key's action; then the title dwell. Each step is a part's; the tick only orders them.
+#include "app/all_vitrino.h"
+
+namespace vitrino {
+namespace {
+
+// The hit tests in the order the tick runs them, each with its key's code; a later hit would
+// win, but the hover rectangles are disjoint.
+struct HitTest {
+    void (All_vitrino::*routine)();
+    KeyCode code;
+};
+const HitTest hit_tests[key_count] = {
+    {&All_vitrino::check_button0, 0},
+    {&All_vitrino::check_button1, 1},
+    {&All_vitrino::check_button2, 2},
+    {&All_vitrino::check_button3, 3},
+    {&All_vitrino::check_button4, 4},
+    {&All_vitrino::check_button5, 5},
+    {&All_vitrino::check_button6, 6},
+    {&All_vitrino::check_button7, 7},
+    {&All_vitrino::check_button8, 8},
+    {&All_vitrino::check_button9, 9},
+    {&All_vitrino::check_buttonadd, key_add},
+    {&All_vitrino::check_buttonsubtract, key_subtract},
+    {&All_vitrino::check_buttondivide, key_divide},
+    {&All_vitrino::check_buttonmultiply, key_multiply},
+    {&All_vitrino::check_button_back, key_backspace},
+    {&All_vitrino::check_buttonequal, key_equals},
+    {&All_vitrino::check_buttonclear, key_clear},
+    {&All_vitrino::check_button_decimal, key_decimal},
+    {&All_vitrino::percent, key_percent},
+};
+
+}  // namespace
+
+void All_vitrino::mousemotion() {
+    const ScreenPoint pointer = platform_.cursor_position();
+    buttonpush = std::int16_t{-1};
+    hover_.publish_offsets(face_, platform_.window_frame(), pointer);
+    const bool moved = dwell_.motion_test(pointer);
+    all_labels_black();
+    dwell_.remember_pointer(pointer);
+    seen_.pointer_moved = moved;
+
+    // No key of a minimised window lies under the pointer. Windows parks a minimised window
+    // far off the screen, where the offsets find no key anyway; other window systems leave it
+    // where it stood, and hovering there must not type into the hidden calculator.
+    const WindowState state = platform_.window_state();
+    const bool awake = keys_awake(pointer, state);
+    if (awake && state != WindowState::minimised) {
+        for (const HitTest& test : hit_tests) {
+            (this->*test.routine)();
+            if (button_test.number_or_zero() == 1) buttonpush = test.code;
+        }
+    }
+    const auto hovered = static_cast<KeyCode>(buttonpush.number_or_zero());
+    seen_.on_key = hovered != no_key;
+    dwell_.rest_on(pointer, hovered);
+
+    keytest();
+    // The keyboard poll ends with a yield, in which "X" may have ended the program.
+    if (ending_) return;
+
+    if (dwell_.count(buttonpush.number_or_zero() > -1, hovered)) run_action();
+    dwell_.show_progress(face_, hovered);
+    buttonpush = std::int16_t{-1};
+
+    // A face that appeared under the resting pointer holds its title items too.
+    if (settings_.title_dwell) {
+        if (awake) {
+            title_bar_.dwell_tick(pointer, hover_.offsets());
+        } else {
+            title_bar_.dwell_held();
+        }
+    }
+}
+
+void All_vitrino::keytest() {
+    // A typed key replaces the hovered one and fires in this tick.
+    if (const auto key = keyboard_.read(platform_)) {
+        buttonpush = *key;
+        dwell_.preset_to_fire();
+    }
+    ending_ = !platform_.yield();
+}
+
+void All_vitrino::key_typed(const TypedPress& press) { keyboard_.key_typed(press); }
+
+void All_vitrino::run_action() {
+    std::string display = face_.display();
+    arithmetic_.fire(static_cast<KeyCode>(buttonpush.number_or_zero()), display);
+    face_.set_display(std::move(display));
+    // Every key starts the dwell over once it has fired.
+    dwell_.restart();
+}
+
+void All_vitrino::all_labels_black() {
+    KeyHover::all_labels_black(face_);
+    dwell_.clear_progress(face_);
+}
+
+void All_vitrino::check_button0() { check_key(0); }
+void All_vitrino::check_button1() { check_key(1); }
+void All_vitrino::check_button2() { check_key(2); }
+void All_vitrino::check_button3() { check_key(3); }
+void All_vitrino::check_button4() { check_key(4); }
+void All_vitrino::check_button5() { check_key(5); }
+void All_vitrino::check_button6() { check_key(6); }
+void All_vitrino::check_button7() { check_key(7); }
+void All_vitrino::check_button8() { check_key(8); }
+void All_vitrino::check_button9() { check_key(9); }
+void All_vitrino::check_buttonadd() { check_key(key_add); }
+void All_vitrino::check_buttonsubtract() { check_key(key_subtract); }
+void All_vitrino::check_buttondivide() { check_key(key_divide); }
+void All_vitrino::check_buttonmultiply() { check_key(key_multiply); }
+void All_vitrino::check_button_back() { check_key(key_backspace); }
+void All_vitrino::check_buttonequal() { check_key(key_equals); }
+void All_vitrino::check_buttonclear() { check_key(key_clear); }
+void All_vitrino::check_button_decimal() { check_key(key_decimal); }
+void All_vitrino::percent() { check_key(key_percent); }
+
+}  // namespace vitrino

@@ -1,0 +1,66 @@
+// The hover dwell. A key fires when the pointer has rested on it for the dwell, 16 ticks unless
+// the settings give another length, the arrival tick counting as the first, and again a dwell
+// later while the pointer stays, unless repeat is off. Any movement restarts the count, or with
+// a tolerance only a movement beyond it from where the rest began; a typed key presets the
+// count so that it fires at once.
+#pragma once
+
+#include "base/geometry.h"
+#include "face/face.h"
+#include "hover/rest.h"
+#include "numbers/value.h"
+
+namespace vitrino {
+
+// Dwell counts how long the pointer has rested on the key under it (timebutton) and says when
+// that key fires; it finds no key and runs no action.
+class Dwell {
+public:
+    struct Rules {
+        int ticks = 16;            // the dwell's length
+        int tolerance_pixels = 0;  // how far the pointer may move from where its rest began
+        bool repeat = true;        // a key under a resting pointer fires again every dwell
+        bool progress = false;     // the lit key's outline shows how far its dwell has run
+    };
+    explicit Dwell(Rules rules) : rules_(rules), key_rest_(rules.tolerance_pixels) {}
+
+    // The motion test that begins a tick: whether the pointer has moved since the previous
+    // tick. Without a tolerance, any movement, even of one pixel inside the same key, restarts
+    // the count.
+    bool motion_test(ScreenPoint pointer);
+    // The pointer's position, for the next tick's motion test (memmousex, memmousey).
+    void remember_pointer(ScreenPoint pointer);
+    // Where the pointer rests in this tick, and on which key (no_key for none).
+    void rest_on(ScreenPoint pointer, KeyCode hovered);
+    // A typed key fires in this tick, whatever the count was.
+    void preset_to_fire();
+    // A key has fired: the count starts over.
+    void restart() { timebutton_ = std::int16_t{0}; }
+    // The count of this tick, in which the hover or the keyboard chose a key or not; whether
+    // the chosen key fires now.
+    bool count(bool key_chosen, KeyCode hovered);
+    // With progress on, shows how far the hovered key's dwell has run on its outline, or takes
+    // every key's progress off.
+    void show_progress(Face& face, KeyCode hovered) const;
+    void clear_progress(Face& face) const;
+
+    // Whether a count is under way, as a tick would go on with it.
+    bool counting() const { return timebutton_.number_or_zero() != 0; }
+    const Value& timebutton() const { return timebutton_; }
+    const Value& memmousex() const { return memmousex_; }
+    const Value& memmousey() const { return memmousey_; }
+
+private:
+    // A key fires in the tick in which its count reaches the dwell's length (classically:
+    // above 15).
+    bool complete() const { return timebutton_.number_or_zero() > rules_.ticks - 1; }
+
+    const Rules rules_;
+    Value timebutton_;  // the count, in ticks: a 16-bit number once set
+    Value memmousex_;   // the pointer's position at the previous tick, unset before the first
+    Value memmousey_;
+    Rest key_rest_;               // the pointer's rest on a key, with a tolerance
+    KeyCode spent_key_ = no_key;  // with repeat off: the key that fired, while it stays under the pointer
+};
+
+}  // namespace vitrino
