@@ -7,6 +7,7 @@
 #include <span>
 
 #include "base/geometry.h"
+#include "base/window_frame.h"
 
 namespace vitrino {
 

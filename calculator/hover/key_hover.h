@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "base/geometry.h"
+#include "base/window_frame.h"
 #include "face/face.h"
 #include "numbers/value.h"
 

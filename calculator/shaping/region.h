@@ -6,6 +6,7 @@
 
 #include "face/face.h"
 #include "base/geometry.h"
+#include "base/window_frame.h"
 
 namespace vitrino {
 
