@@ -28,7 +28,7 @@ public:
     // that the interrupted tick does not go on.
     virtual bool yield() = 0;
     // The main window's outer position and size and its client size.
-    virtual WindowFrame window_frame() = 0;
+    virtual TwipsFrame window_frame() = 0;
     // Gives the window the shape of the union of the `drawn` rectangles (window coordinates),
     // and lets the pointer reach it where the `input` rectangles lie, which cover the drawn
     // ones. A window system whose shape takes the pointer wherever it is drawn ignores `input`.

@@ -8,7 +8,7 @@ namespace vitrino {
 
 // The main window as the window system has it: the outer corner and size in twips (as the
 // window toolkit reports them, single precision) and the client size in pixels.
-struct WindowFrame {
+struct TwipsFrame {
     float left_twips = 0, top_twips = 0;
     float outer_width_twips = 0, outer_height_twips = 0;
     float client_width = 0, client_height = 0;
@@ -23,7 +23,7 @@ struct FrameInsets {
     float side = 0, top = 0;
 };
 
-inline FrameInsets frame_insets(const WindowFrame& frame) {
+inline FrameInsets frame_insets(const TwipsFrame& frame) {
     const float outer_width = frame.outer_width_twips / twips_per_pixel;
     const float outer_height = frame.outer_height_twips / twips_per_pixel;
     const float bw = (outer_width - frame.client_width) / 2;

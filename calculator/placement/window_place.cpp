@@ -9,7 +9,7 @@
 namespace vitrino {
 namespace {
 
-ScreenPoint outer_corner(const WindowFrame& frame) {
+ScreenPoint outer_corner(const TwipsFrame& frame) {
     return {static_cast<std::int32_t>(std::lround(frame.left_twips / twips_per_pixel)),
             static_cast<std::int32_t>(std::lround(frame.top_twips / twips_per_pixel))};
 }

@@ -14,9 +14,9 @@ namespace vitrino {
 class FakePlatform : public Platform {
 public:
     // The classic frame: client area 4 px right of and 30 px below the outer corner.
-    static constexpr WindowFrame classic_frame{0, 0, 372 * 15, 435 * 15, 364, 401};
+    static constexpr TwipsFrame classic_frame{0, 0, 372 * 15, 435 * 15, 364, 401};
     // The same frame around the client area of a face drawn at a scale.
-    static WindowFrame classic_frame_at(double scale) {
+    static TwipsFrame classic_frame_at(double scale) {
         const PixelSize client = scaled(client_size, scale);
         return {0,
                 0,
@@ -27,7 +27,7 @@ public:
     }
 
     ScreenPoint pointer{};
-    WindowFrame frame = classic_frame;
+    TwipsFrame frame = classic_frame;
     bool caps_lock = false;
     bool ending = false;  // what yield reports
     int yields = 0;
@@ -62,7 +62,7 @@ public:
         ++yields;
         return !ending;
     }
-    WindowFrame window_frame() override { return frame; }
+    TwipsFrame window_frame() override { return frame; }
     void apply_region(std::span<const PixelRect> drawn, std::span<const PixelRect> input) override {
         region.assign(drawn.begin(), drawn.end());
         input_region.assign(input.begin(), input.end());

@@ -186,7 +186,7 @@ void ReplaySession::move_to_key(KeyCode code) {
 // Where hover CODE would rest, the pointer and the window staying where they are.
 void ReplaySession::help_over(KeyCode code) {
     const ScreenPoint pointer = platform_.pointer;
-    const WindowFrame frame = platform_.frame;
+    const TwipsFrame frame = platform_.frame;
     move_to_key(code);
     const ScreenPoint key = platform_.pointer;
     platform_.pointer = pointer;

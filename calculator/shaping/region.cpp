@@ -23,7 +23,7 @@ PixelRect in_window(const PixelRect& r, float bw, float th) {
 
 }  // namespace
 
-std::vector<PixelRect> region_rects(const Face& face, const WindowFrame& frame) {
+std::vector<PixelRect> region_rects(const Face& face, const TwipsFrame& frame) {
     const auto [bw, th] = frame_insets(frame);
 
     std::vector<PixelRect> rects;
@@ -34,7 +34,7 @@ std::vector<PixelRect> region_rects(const Face& face, const WindowFrame& frame) 
     return rects;
 }
 
-std::vector<PixelRect> input_rects(const Face& face, const WindowFrame& frame, bool click_through) {
+std::vector<PixelRect> input_rects(const Face& face, const TwipsFrame& frame, bool click_through) {
     std::vector<PixelRect> rects = region_rects(face, frame);
     if (click_through) return rects;
     const auto [bw, th] = frame_insets(frame);

@@ -34,7 +34,7 @@ bool Win32Platform::yield() {
     return !ending_;
 }
 
-WindowFrame Win32Platform::window_frame() {
+TwipsFrame Win32Platform::window_frame() {
     RECT outer{}, client{};
     GetWindowRect(main_window_, &outer);
     GetClientRect(main_window_, &client);

@@ -152,7 +152,7 @@ bool Shell::yield() {
     return !ending_;
 }
 
-WindowFrame Shell::window_frame() {
+TwipsFrame Shell::window_frame() {
     const ScreenPoint at = main_.position();
     const PixelSize outer = main_.outer(), client = calculator_.face().client_area();
     return {static_cast<float>(at.x * twips_per_pixel),

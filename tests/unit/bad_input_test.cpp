@@ -48,7 +48,7 @@ TEST(BadInput, AWindowFarOffTheScreenLightsNothingAndComesBack) {
     s.move_to(25, 100);
     s.tick();
     ASSERT_EQ(s.lit(), 7);
-    const WindowFrame home = s.platform().frame;
+    const TwipsFrame home = s.platform().frame;
     for (float far : {-32000.0f * 15, 70000.0f * 15, 3.0e9f, -3.0e9f}) {
         s.platform().frame.left_twips = far;
         s.platform().frame.top_twips = far;

@@ -86,7 +86,7 @@ TEST(KeyHover, FindsTheKeyUnderTheOffsetsWithStrictBounds) {
 TEST(KeyHover, PublishesTheOffsetsAsTextAndReadsThemBack) {
     Face face;
     KeyHover hover;
-    WindowFrame frame = FakePlatform::classic_frame;
+    TwipsFrame frame = FakePlatform::classic_frame;
     frame.left_twips = frame.top_twips = -6;  // 0.4 px left of and above the screen's corner
     hover.publish_offsets(face, frame, {35 + 12, 45 - 35});
     EXPECT_EQ(face.labely(), "12.4");
@@ -107,7 +107,7 @@ TEST(KeyHover, PublishesTheOffsetsAsTextAndReadsThemBack) {
 TEST(KeyHover, MeasuresFromTheClientAreaThatTheFramePlaces) {
     const struct {
         const char* what;
-        WindowFrame frame;
+        TwipsFrame frame;
         ScreenPoint client;
     } frames[] = {
         {"classic", FakePlatform::classic_frame, {4, 30}},

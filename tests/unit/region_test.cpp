@@ -25,7 +25,7 @@ TEST(Region, NearestRoundsHalvesToEven) {
 TEST(Region, ShiftsEveryVisibleControlByTheFrame) {
     const Face face;
     // Wine's frame: 4 px at the sides, 23 px at the top.
-    const WindowFrame frame{0, 0, 372 * 15, 428 * 15, 364, 401};
+    const TwipsFrame frame{0, 0, 372 * 15, 428 * 15, 364, 401};
     const auto rects = region_rects(face, frame);
     const auto visible =
         std::count_if(face.controls().begin(), face.controls().end(), [](const Control& c) { return c.visible; });
@@ -45,7 +45,7 @@ TEST(Region, ShiftsEveryVisibleControlByTheFrame) {
 TEST(Region, RoundsAnOddFrameToEvenHalves) {
     // Five spare pixels across make bw 2.5 and th 435 - 2.5 - 401 = 31.5; the display's
     // edges 34.5, 63.5, 307.5 and 104.5 go to the even neighbour.
-    const WindowFrame frame{0, 0, 369 * 15, 435 * 15, 364, 401};
+    const TwipsFrame frame{0, 0, 369 * 15, 435 * 15, 364, 401};
     const auto rects = region_rects(Face{}, frame);
     const PixelRect display{34, 64, 308, 104};
     EXPECT_NE(std::find(rects.begin(), rects.end(), display), rects.end());
