@@ -14,6 +14,16 @@ struct TwipsFrame {
     float client_width = 0, client_height = 0;
 };
 
+// The classic window's frame: the client area lies 4 px right of and 30 px below the outer
+// corner (sizable frame and caption bar), with a 4 px frame at the other sides, making the
+// window 372 x 435. A face drawn at a scale fills a larger client area; the frame, the window
+// system's part, stays as it is.
+inline constexpr ClientPoint classic_client_origin{4, 30};
+constexpr PixelSize classic_outer_size(PixelSize client) {
+    return {client.width + 2 * classic_client_origin.x,
+            client.height + classic_client_origin.y + classic_client_origin.x};
+}
+
 // Where the client area lies inside the outer frame, in pixels: `side` from the left edge,
 // `top` from the top edge. The frame's sides are taken as equal, so bw = (outer width -
 // client width) / 2 and th = outer height - bw - client height; single precision, as the

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/window_frame.h"
 #include "placement/place_request.h"
 #include "settings/load_settings.h"
 #include "x11/message_window.h"
@@ -26,7 +27,8 @@ vitrino::Opening opening(Display* display, const vitrino::SettingsOutcome& outco
     using namespace vitrino::x11;
     return vitrino::choose_opening(
         vitrino::place_request(outcome), screen_layout(display), root_pointer(display, DefaultRootWindow(display)),
-        vitrino::window_shape(outer_size(scaled(vitrino::client_size, scale)), {client_x, client_y}, scale),
+        vitrino::window_shape(vitrino::classic_outer_size(scaled(vitrino::client_size, scale)),
+                              vitrino::classic_client_origin, scale),
         vitrino::DefaultPlace::clear_of_pointer);
 }
 

@@ -12,6 +12,7 @@
 #include <csignal>
 #include <utility>
 
+#include "base/window_frame.h"
 #include "x11/single_instance.h"
 #include "x11/waiting.h"
 #include "x11/wm_requests.h"
@@ -82,8 +83,8 @@ Shell::Shell(Display* display, std::optional<int> xinput_opcode, const Settings&
                DefaultColormap(display, DefaultScreen(display))),
       surface_(display),
       face_palette_(display, surface_.visual(), surface_.colormap(), surface_.opaque()),
-      main_(display, atoms_, surface_, corner, outer_size(scaled(client_size, scale_))),
-      painter_(display, main_.get(), surface_, main_.outer(), {client_x, client_y}, fonts_, face_palette_, scale_),
+      main_(display, atoms_, surface_, corner, classic_outer_size(scaled(client_size, scale_))),
+      painter_(display, main_.get(), surface_, main_.outer(), classic_client_origin, fonts_, face_palette_, scale_),
       wakes_on_motion_(xinput_opcode.has_value()),
       calculator_(*this, settings, std::move(place)),
       xwayland_(session.xwayland) {
@@ -274,13 +275,13 @@ void Shell::on_button_press(XEvent& event) {
     holding_ = true;
     XGrabPointer(display_, main_.get(), False, ButtonMotionMask | PointerMotionMask | ButtonReleaseMask, GrabModeAsync,
                  GrabModeAsync, None, None, e.time);
-    calculator_.left_button_down({e.x - client_x, e.y - client_y});
+    calculator_.left_button_down({e.x - classic_client_origin.x, e.y - classic_client_origin.y});
 }
 
 void Shell::on_button_release(XEvent& event) {
     const XButtonEvent& e = event.xbutton;
     if (e.window != main_.get() || e.button != Button1) return;
-    calculator_.left_button_up({e.x - client_x, e.y - client_y});
+    calculator_.left_button_up({e.x - classic_client_origin.x, e.y - classic_client_origin.y});
     if (std::exchange(holding_, false)) {
         XUngrabPointer(display_, e.time);
         main_.refresh_position();
@@ -303,7 +304,8 @@ void Shell::on_motion(XEvent& event) {
     // From the root position and where the window was put last, so that a move still on its
     // way to the server does not skew the next one.
     const ScreenPoint at = main_.position();
-    calculator_.pointer_moved(engine_buttons(e.state), {e.x_root - (at.x + client_x), e.y_root - (at.y + client_y)});
+    calculator_.pointer_moved(engine_buttons(e.state), {e.x_root - (at.x + classic_client_origin.x),
+                                                        e.y_root - (at.y + classic_client_origin.y)});
 }
 
 void Shell::on_client_message(XEvent& event) {
