@@ -81,10 +81,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 for (int i = 0; i < ticks; ++i) tick_and_check(s);
                 break;
             }
-            case 7:  // the window moves, possibly to fractional or far-off places
-                s.platform().frame.left_twips += static_cast<float>(in.next16());
-                s.platform().frame.top_twips += static_cast<float>(in.next16());
+            case 7: {  // the window moves, possibly to places between pixels or far off
+                const int dx = in.next16(), dy = in.next16();
+                s.platform().frame.corner.x += dx / vitrino::twips_per_pixel;
+                s.platform().frame.corner.y += dy / vitrino::twips_per_pixel;
+                s.platform().shift.x += static_cast<float>(dx % vitrino::twips_per_pixel);
+                s.platform().shift.y += static_cast<float>(dy % vitrino::twips_per_pixel);
                 break;
+            }
             case 8: {  // a press that a back end translated, any key, any character, a shortcut or not
                 vitrino::TypedPress press;
                 press.key = static_cast<vitrino::TypedKey>(in.next() % 7);

@@ -26,7 +26,7 @@ public:
     std::int16_t async_key_state(int) override { return 0; }
     bool caps_lock_on() override { return false; }
     bool yield() override { return true; }
-    TwipsFrame window_frame() override { return {}; }
+    WindowFrame window_frame() override { return {}; }
     void apply_region(std::span<const PixelRect>, std::span<const PixelRect>) override {}
     void show_main_window() override {}
     void set_topmost(bool) override {}

@@ -21,7 +21,7 @@ void All_vitrino::load() {
 void All_vitrino::changeFormEffect(std::int16_t mode) {
     // 2, every visible control, is the only mode there is.
     if (mode != 2) return;
-    const TwipsFrame frame = platform_.window_frame();
+    const TwipsFrame frame = frame_in_twips();
     platform_.apply_region(region_rects(face_, frame), input_rects(face_, frame, settings_.click_through));
 }
 

@@ -147,6 +147,8 @@ public:
     const std::string& display() const { return face_.display(); }
 
 private:
+    // The window's frame as the region and the pointer offsets reckon with it.
+    TwipsFrame frame_in_twips() { return in_twips(platform_.window_frame(), platform_.between_pixels()); }
     void keep_on_top();
     void check_key(KeyCode code) { hover_.check_key(face_, code); }
     // The action of the key that fires in this tick.

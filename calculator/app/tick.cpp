@@ -39,7 +39,7 @@ const HitTest hit_tests[key_count] = {
 void All_vitrino::mousemotion() {
     const ScreenPoint pointer = platform_.cursor_position();
     buttonpush = std::int16_t{-1};
-    hover_.publish_offsets(face_, platform_.window_frame(), pointer);
+    hover_.publish_offsets(face_, frame_in_twips(), pointer);
     const bool moved = dwell_.motion_test(pointer);
     all_labels_black();
     dwell_.remember_pointer(pointer);

@@ -27,8 +27,12 @@ public:
     // Delivers every pending window event, then returns; false once the program is ending, so
     // that the interrupted tick does not go on.
     virtual bool yield() = 0;
-    // The main window's outer position and size and its client size.
-    virtual TwipsFrame window_frame() = 0;
+    // The main window's outer corner and size and its client size, in whole pixels.
+    virtual WindowFrame window_frame() = 0;
+    // Where the window lies between pixels, as the classic toolkit could place it: window
+    // systems put windows on whole pixels, as this default says. The fake platform of the
+    // tests and of vitrino-replay answers otherwise, for pointer offsets with fractions.
+    virtual TwipsShift between_pixels() { return {}; }
     // Gives the window the shape of the union of the `drawn` rectangles (window coordinates),
     // and lets the pointer reach it where the `input` rectangles lie, which cover the drawn
     // ones. A window system whose shape takes the pointer wherever it is drawn ignores `input`.

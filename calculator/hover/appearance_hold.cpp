@@ -1,7 +1,6 @@
 // The rest is the dwell's own, so that what counts as the pointer moving is the same here.
 #include "hover/appearance_hold.h"
 
-#include <cmath>
 #include <utility>
 
 namespace vitrino {
@@ -9,10 +8,9 @@ namespace {
 
 // The window's outer rectangle in pixels, frame included: a pointer on the frame rests on
 // the window too.
-PixelRect outer_rect(const TwipsFrame& frame) {
-    const auto pixels = [](float twips) { return static_cast<std::int32_t>(std::lround(twips / twips_per_pixel)); };
-    const std::int32_t left = pixels(frame.left_twips), top = pixels(frame.top_twips);
-    return {left, top, left + pixels(frame.outer_width_twips), top + pixels(frame.outer_height_twips)};
+PixelRect outer_rect(const WindowFrame& frame) {
+    const ScreenPoint at = frame.corner;
+    return {at.x, at.y, at.x + frame.outer.width, at.y + frame.outer.height};
 }
 
 }  // namespace
@@ -26,7 +24,7 @@ std::optional<ScreenPoint> AppearanceHold::came_back(bool shown, ScreenPoint poi
     return asked_at.value_or(pointer);
 }
 
-void AppearanceHold::appeared(ScreenPoint pointer, const TwipsFrame& window) {
+void AppearanceHold::appeared(ScreenPoint pointer, const WindowFrame& window) {
     shown_ = true;
     asked_at_.reset();
     // A pointer beside the window reaches a key only by moving; holding it would only make a

@@ -34,7 +34,7 @@ public:
     std::optional<ScreenPoint> came_back(bool shown, ScreenPoint pointer);
     // The face has appeared, its window where `window` says, with the pointer resting at
     // `pointer`: a pointer on the window, frame included, is held.
-    void appeared(ScreenPoint pointer, const TwipsFrame& window);
+    void appeared(ScreenPoint pointer, const WindowFrame& window);
     // Whether resting fires nothing at this tick: the hold ends once the pointer has gone
     // further than the tolerance from where it rested, as a dwell's rest ends, and does not
     // come back until the face appears again.

@@ -34,17 +34,13 @@ bool Win32Platform::yield() {
     return !ending_;
 }
 
-TwipsFrame Win32Platform::window_frame() {
+WindowFrame Win32Platform::window_frame() {
     RECT outer{}, client{};
     GetWindowRect(main_window_, &outer);
     GetClientRect(main_window_, &client);
-    // The engine takes the outer rectangle in twips, as the classic toolkit reported it.
-    return {static_cast<float>(outer.left * twips_per_pixel),
-            static_cast<float>(outer.top * twips_per_pixel),
-            static_cast<float>((outer.right - outer.left) * twips_per_pixel),
-            static_cast<float>((outer.bottom - outer.top) * twips_per_pixel),
-            static_cast<float>(client.right - client.left),
-            static_cast<float>(client.bottom - client.top)};
+    return {{outer.left, outer.top},
+            {outer.right - outer.left, outer.bottom - outer.top},
+            {client.right - client.left, client.bottom - client.top}};
 }
 
 WindowState Win32Platform::window_state() {

@@ -24,7 +24,7 @@ public:
     ScreenPoint cursor_position() override;
     std::int16_t async_key_state(int virtual_key) override;
     bool caps_lock_on() override;
-    TwipsFrame window_frame() override;
+    WindowFrame window_frame() override;
     WindowState window_state() override;
 
     // The message loop's one step.

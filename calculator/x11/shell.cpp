@@ -153,16 +153,7 @@ bool Shell::yield() {
     return !ending_;
 }
 
-TwipsFrame Shell::window_frame() {
-    const ScreenPoint at = main_.position();
-    const PixelSize outer = main_.outer(), client = calculator_.face().client_area();
-    return {static_cast<float>(at.x * twips_per_pixel),
-            static_cast<float>(at.y * twips_per_pixel),
-            static_cast<float>(outer.width * twips_per_pixel),
-            static_cast<float>(outer.height * twips_per_pixel),
-            static_cast<float>(client.width),
-            static_cast<float>(client.height)};
-}
+WindowFrame Shell::window_frame() { return {main_.position(), main_.outer(), calculator_.face().client_area()}; }
 
 WindowState Shell::window_state() {
     // Asked to iconify, it counts as minimised at once: hovering stops as the request leaves.

@@ -51,7 +51,7 @@ public:
 
     // The main window: where the shell put it, what the window manager's properties say,
     // and requests to the window manager.
-    TwipsFrame window_frame() override;
+    WindowFrame window_frame() override;
     WindowState window_state() override;
     void set_window_state(WindowState state) override;
     void show_main_window() override;

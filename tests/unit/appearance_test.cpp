@@ -19,7 +19,7 @@ namespace {
 
 // A window whose outer rectangle runs from (100, 50) to (472, 485), one past its last pixel,
 // a point on it, and one off it.
-constexpr TwipsFrame window{100 * 15, 50 * 15, 372 * 15, 435 * 15, 364, 401};
+constexpr WindowFrame window = classic_frame({100, 50}, client_size);
 constexpr ScreenPoint on_window{200, 200};
 constexpr ScreenPoint away{-100, -100};
 

@@ -183,7 +183,7 @@ TEST(Idle, NotUntilAWindowMoveIsRemembered) {
     engine.polling_pass();
     engine.polling_pass();
     EXPECT_TRUE(engine.idle());
-    platform.frame.left_twips = 300 * twips_per_pixel;
+    platform.frame.corner.x = 300;
     engine.polling_pass();
     EXPECT_FALSE(engine.idle()) << "the move is kept once it has come to rest, a pass later";
     engine.polling_pass();

@@ -102,7 +102,7 @@ TEST(Region, WithoutClickThroughThePointerReachesTheWholeKeyCells) {
         EXPECT_EQ(static_cast<long>(pixels.size()), click_through ? face_pixels : 15561 + 18 * 49 * 73 + 49 * 153);
         // The middle of 7's cell (client 32 to 81, 80 to 153).
         EXPECT_EQ(pixels.contains({56 + 4, 116 + 30}), !click_through);
-        EXPECT_EQ(platform.region.size(), region_rects(Face{}, platform.frame).size());
+        EXPECT_EQ(platform.region.size(), region_rects(Face{}, in_twips(platform.frame)).size());
     }
 }
 

@@ -91,7 +91,7 @@ TEST(Tick, FollowsAWindowMovedUnderAStillPointer) {
     s.tick();
     ASSERT_EQ(s.lit(), 7);
     // The window moves 56 px left under the pointer: the pointer is now over 8.
-    s.platform().frame.left_twips -= 56 * 15;
+    s.platform().frame.corner.x -= 56;
     s.tick();
     EXPECT_EQ(s.lit(), 8);
     EXPECT_EQ(s.calculator().timebutton.number(), 2.0);
