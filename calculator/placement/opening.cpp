@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 
+#include "base/window_frame.h"
 #include "face/face.h"
 
 namespace vitrino {
@@ -82,6 +83,10 @@ WindowShape window_shape(PixelSize outer, ClientPoint client_origin, double scal
         bar = united(bar, face.control(face.index_of(role)).pixels());
     }
     return {outer, at(bar, {client_origin.x, client_origin.y})};
+}
+
+WindowShape classic_window_shape(double scale) {
+    return window_shape(classic_outer_size(scaled(client_size, scale)), classic_client_origin, scale);
 }
 
 ScreenPoint geometry_corner(const GeometryOption& geometry, const PixelRect& whole, PixelSize outer) {

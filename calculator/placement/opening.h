@@ -28,6 +28,9 @@ struct WindowShape {
     PixelRect title_bar;
 };
 WindowShape window_shape(PixelSize outer, ClientPoint client_origin, double scale = 1);
+// The same with the classic frame around the face, where the window system leaves the frame
+// to the program (X).
+WindowShape classic_window_shape(double scale = 1);
 
 // What the settings and the position file ask for.
 struct PlaceRequest {

@@ -1,6 +1,7 @@
 // Where the window opens: geometry strings, a given or remembered place kept on a monitor,
 // and the native default on the pointer's monitor, clear of the pointer. Screens are tables of
-// monitors; the window is the native one, 372 x 435 with its client area at (4, 30).
+// monitors; the window is the native one, 372 x 435 with its client area at (4, 30): the
+// classic frame.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -15,7 +16,7 @@ namespace {
 
 // Made on first use: the face it is measured on is built from tables of other files.
 const WindowShape& native_window() {
-    static const WindowShape shape = window_shape({372, 435}, {4, 30});
+    static const WindowShape shape = classic_window_shape();
     return shape;
 }
 
