@@ -76,6 +76,16 @@ bool near_pointer(ScreenPoint corner, PixelSize outer, ScreenPoint pointer) {
 
 }  // namespace
 
+ScreenLayout screen_layout(const PixelRect& whole, std::span<const Monitor> listed) {
+    ScreenLayout layout{whole, {}};
+    for (const bool primary : {true, false}) {
+        for (const Monitor& monitor : listed) {
+            if (monitor.primary == primary) layout.monitors.push_back(monitor.area);
+        }
+    }
+    return layout;
+}
+
 WindowShape window_shape(PixelSize outer, ClientPoint client_origin, double scale) {
     const Face face(scale);
     PixelRect bar = face.control(face.index_of(ControlRole::title)).pixels();

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "base/geometry.h"
@@ -20,6 +21,15 @@ struct ScreenLayout {
     // nothing, and then the whole screen counts as one.
     std::vector<PixelRect> monitors;
 };
+
+// A monitor as the system lists it.
+struct Monitor {
+    PixelRect area;
+    bool primary = false;
+};
+// The layout of a screen with the monitors that the system lists, in its order: the primary
+// goes first, so that it wins when two monitors are as near to a place.
+ScreenLayout screen_layout(const PixelRect& whole, std::span<const Monitor> listed);
 
 // The main window's outer size, and its title bar (the face's drag handle) in window
 // coordinates, which depends on where the system puts the client area and on the face's scale.
