@@ -15,7 +15,7 @@ void All_vitrino::load() {
     keep_on_top();
     position_.opened(platform_);
     // A window that opens minimised appears when it first comes back.
-    if (platform_.window_state() != WindowState::minimised) face_appeared(platform_.cursor_position());
+    if (platform_.window_state() != WindowState::minimised) face_appeared(pointer_place());
 }
 
 void All_vitrino::changeFormEffect(std::int16_t mode) {

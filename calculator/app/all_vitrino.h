@@ -147,6 +147,10 @@ public:
     const std::string& display() const { return face_.display(); }
 
 private:
+    // Where the pointer is, for every rule. One that the window system cannot place is away
+    // from the calculator: on no key, title item or window of it, so that nothing is lit,
+    // counts, holds or fires, and its coming back, wherever that is, is a movement.
+    ScreenPoint pointer_place();
     // The window's frame as the region and the pointer offsets reckon with it.
     TwipsFrame frame_in_twips() { return in_twips(platform_.window_frame(), platform_.between_pixels()); }
     void keep_on_top();

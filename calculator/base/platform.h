@@ -17,8 +17,9 @@ class Platform {
 public:
     virtual ~Platform() = default;
 
-    // The pointer's position on the screen, in pixels.
-    virtual ScreenPoint cursor_position() = 0;
+    // The pointer's position on the screen, in pixels; nothing while the window system cannot
+    // say where it is (XWayland, once the pointer has left for a Wayland window).
+    virtual std::optional<ScreenPoint> cursor_position() = 0;
     // The asynchronous state of a virtual key: top bit down now, lowest bit pressed since the
     // previous query of that key (a query clears it).
     virtual std::int16_t async_key_state(int virtual_key) = 0;

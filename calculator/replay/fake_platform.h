@@ -18,6 +18,7 @@ public:
     static WindowFrame classic_frame_at(double scale) { return classic_frame({}, scaled(client_size, scale)); }
 
     ScreenPoint pointer{};
+    bool pointer_known = true;  // false: the window system cannot say where the pointer is
     WindowFrame frame = classic_frame_at(1);
     TwipsShift shift;  // where the window lies between pixels, for offsets with fractions
     bool caps_lock = false;
@@ -44,7 +45,10 @@ public:
     // Every key up, with no press left to report.
     void release_all() { keys_ = {}; }
 
-    ScreenPoint cursor_position() override { return pointer; }
+    std::optional<ScreenPoint> cursor_position() override {
+        if (!pointer_known) return std::nullopt;
+        return pointer;
+    }
     std::int16_t async_key_state(int virtual_key) override {
         ++key_queries;
         return keys_.query(virtual_key);

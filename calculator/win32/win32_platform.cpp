@@ -7,10 +7,10 @@
 
 namespace vitrino::win32 {
 
-ScreenPoint Win32Platform::cursor_position() {
+std::optional<ScreenPoint> Win32Platform::cursor_position() {
     POINT point{};
     GetCursorPos(&point);
-    return {point.x, point.y};
+    return ScreenPoint{point.x, point.y};
 }
 
 std::int16_t Win32Platform::async_key_state(int virtual_key) {

@@ -21,7 +21,7 @@ public:
     void set_dialog(HWND dialog) { dialog_ = dialog; }
 
     // Queries of the pointer, the keys and the window.
-    ScreenPoint cursor_position() override;
+    std::optional<ScreenPoint> cursor_position() override;
     std::int16_t async_key_state(int virtual_key) override;
     bool caps_lock_on() override;
     WindowFrame window_frame() override;

@@ -130,12 +130,9 @@ void Shell::run() {
     }
 }
 
-ScreenPoint Shell::cursor_position() {
+std::optional<ScreenPoint> Shell::cursor_position() {
     // While the button holds the pointer, the server follows it wherever it goes.
-    if (xwayland_ && pointer_in_ == None && !holding_) {
-        const ScreenPoint at = main_.position();
-        return {at.x - 1, at.y - 1};
-    }
+    if (xwayland_ && pointer_in_ == None && !holding_) return std::nullopt;
     return root_pointer(display_, DefaultRootWindow(display_));
 }
 

@@ -208,6 +208,34 @@ TEST(Appearance, EachWayBackHoldsTitleItems) {
     }
 }
 
+// A pointer that the window system cannot place (XWayland, once it has left for a Wayland
+// window) is on no window: a face that appears then holds nothing, and a pointer that goes
+// unknown has left the face that held it.
+TEST(Appearance, APointerThatCannotBePlacedIsNotHeld) {
+    for (const WayBack& way : ways_back) {
+        SCOPED_TRACE(way.what);
+        Calculator c;
+        c.platform.pointer = away;
+        way.hide(c);
+        c.platform.pointer = key_5;
+        c.platform.pointer_known = false;
+        way.back(c);
+        c.passes(5);
+        c.platform.pointer_known = true;
+        c.passes(16);
+        EXPECT_EQ(c.engine.display(), "5");
+    }
+    Calculator c;
+    c.platform.pointer = key_5;
+    c.engine.load();
+    c.passes(5);
+    c.platform.pointer_known = false;
+    c.passes(1);
+    c.platform.pointer_known = true;
+    c.passes(16);
+    EXPECT_EQ(c.engine.display(), "5") << "held until the pointer went unknown";
+}
+
 // An item whose dwell was counting goes dark: nothing counts, and the calculator can wait.
 TEST(Appearance, AHeldTitleItemIsNotLit) {
     Calculator c(with(0, true));

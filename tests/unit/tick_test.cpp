@@ -108,6 +108,22 @@ TEST(Tick, WithRepeatOffASpentKeyStaysLit) {
     EXPECT_EQ(s.lit(), 5);
 }
 
+// A pointer that the window system cannot place has left the key, whatever key it comes back
+// to: with repeat off, the key it fired is no longer spent.
+TEST(Tick, APointerThatCannotBePlacedHasLeftTheKey) {
+    Settings off;
+    off.repeat = false;
+    ReplaySession s(off);
+    s.run_command("hover 5 30");
+    ASSERT_EQ(s.calculator().display(), "5");
+    s.run_command("pointer unknown 1");
+    EXPECT_EQ(s.lit(), no_key);
+    s.run_command("hover 5 15");
+    EXPECT_EQ(s.calculator().display(), "5");
+    s.run_command("hover 5 1");
+    EXPECT_EQ(s.calculator().display(), "55");
+}
+
 TEST(Tick, AMinimisedWindowHasNoKeyUnderThePointerButTypingStillWorks) {
     ReplaySession s;
     s.move_to(25, 100);  // where key 7 stands
