@@ -21,8 +21,8 @@ void All_vitrino::load() {
 void All_vitrino::changeFormEffect(std::int16_t mode) {
     // 2, every visible control, is the only mode there is.
     if (mode != 2) return;
-    const TwipsFrame frame = frame_in_twips();
-    platform_.apply_region(region_rects(face_, frame), input_rects(face_, frame, settings_.click_through));
+    const WindowRegion region = window_region(face_, frame_in_twips(), settings_.click_through, session_);
+    platform_.apply_region(region.bounding, region.input);
 }
 
 void All_vitrino::set_initial_state() {

@@ -39,6 +39,7 @@ class All_vitrino final : public TitleCommands {
     Platform& platform_;
     const Settings settings_;
     const WindowPlace place_;
+    const Session session_;
     Face face_{settings_.scale.factor, settings_.outline};
     FaceChanges changes_{face_};
     KeyHover hover_;
@@ -50,9 +51,10 @@ class All_vitrino final : public TitleCommands {
     PositionKeeper position_{place_.position_file};
 
 public:
-    // The settings widen how it is operated; the defaults are the classic behaviour.
-    explicit All_vitrino(Platform& platform, Settings settings = {}, WindowPlace place = {})
-        : platform_(platform), settings_(std::move(settings)), place_(std::move(place)) {}
+    // The settings widen how it is operated; the defaults are the classic behaviour. The
+    // session is what the back end found out about the desktop before it started.
+    explicit All_vitrino(Platform& platform, Settings settings = {}, WindowPlace place = {}, Session session = {})
+        : platform_(platform), settings_(std::move(settings)), place_(std::move(place)), session_(session) {}
     All_vitrino(const All_vitrino&) = delete;
     All_vitrino& operator=(const All_vitrino&) = delete;
 

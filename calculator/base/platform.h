@@ -34,10 +34,11 @@ public:
     // systems put windows on whole pixels, as this default says. The fake platform of the
     // tests and of vitrino-replay answers otherwise, for pointer offsets with fractions.
     virtual TwipsShift between_pixels() { return {}; }
-    // Gives the window the shape of the union of the `drawn` rectangles (window coordinates),
-    // and lets the pointer reach it where the `input` rectangles lie, which cover the drawn
-    // ones. A window system whose shape takes the pointer wherever it is drawn ignores `input`.
-    virtual void apply_region(std::span<const PixelRect> drawn, std::span<const PixelRect> input) = 0;
+    // Gives the window the shape of the union of the `bounding` rectangles (window
+    // coordinates), and lets the pointer reach it where the `input` rectangles lie, which
+    // cover the bounding ones: both as they are. A window system whose shape takes the
+    // pointer wherever it is drawn ignores `input`.
+    virtual void apply_region(std::span<const PixelRect> bounding, std::span<const PixelRect> input) = 0;
 
     // Shows the main window, not modal, as loading does once.
     virtual void show_main_window() = 0;

@@ -60,8 +60,8 @@ public:
     }
     WindowFrame window_frame() override { return frame; }
     TwipsShift between_pixels() override { return shift; }
-    void apply_region(std::span<const PixelRect> drawn, std::span<const PixelRect> input) override {
-        region.assign(drawn.begin(), drawn.end());
+    void apply_region(std::span<const PixelRect> bounding, std::span<const PixelRect> input) override {
+        region.assign(bounding.begin(), bounding.end());
         input_region.assign(input.begin(), input.end());
         commands.push_back("region");
     }

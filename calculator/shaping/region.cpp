@@ -52,4 +52,14 @@ std::vector<PixelRect> input_rects(const Face& face, const TwipsFrame& frame, bo
     return rects;
 }
 
+WindowRegion window_region(const Face& face, const TwipsFrame& frame, bool click_through, const Session& session) {
+    WindowRegion region{region_rects(face, frame), input_rects(face, frame, click_through)};
+    // The server lets the pointer in only where the bounding shape and the input shape
+    // overlap. Under XWayland the compositors also send the pointer to the window behind
+    // wherever the bounding shape leaves a hole, so the input's key cells join the bounding
+    // shape there, drawn transparent, where the window has an alpha channel to draw them so.
+    if (session.xwayland && session.drawn_with_alpha) region.bounding = region.input;
+    return region;
+}
+
 }  // namespace vitrino

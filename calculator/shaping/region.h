@@ -6,6 +6,7 @@
 
 #include "face/face.h"
 #include "base/geometry.h"
+#include "base/session.h"
 #include "base/window_frame.h"
 
 namespace vitrino {
@@ -21,5 +22,13 @@ std::vector<PixelRect> region_rects(const Face& face, const TwipsFrame& frame);
 // key's whole cell inside its outline, so that resting inside a key never depends on how a
 // compositor treats the see-through inside.
 std::vector<PixelRect> input_rects(const Face& face, const TwipsFrame& frame, bool click_through);
+
+// The shape to give the window, as the window system is to apply it: `bounding`, the union
+// of whose rectangles is all that is seen of the window, and `input`, where the pointer
+// reaches it.
+struct WindowRegion {
+    std::vector<PixelRect> bounding, input;
+};
+WindowRegion window_region(const Face& face, const TwipsFrame& frame, bool click_through, const Session& session);
 
 }  // namespace vitrino

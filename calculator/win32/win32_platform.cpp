@@ -50,9 +50,9 @@ WindowState Win32Platform::window_state() {
 }
 
 // A window region is the shape and takes the pointer alike: Windows has no input shape apart.
-void Win32Platform::apply_region(std::span<const PixelRect> rects, std::span<const PixelRect>) {
+void Win32Platform::apply_region(std::span<const PixelRect> bounding, std::span<const PixelRect>) {
     winapi::Region form(CreateRectRgn(0, 0, 0, 0));
-    for (const PixelRect& r : rects) {
+    for (const PixelRect& r : bounding) {
         winapi::Region part(CreateRectRgn(r.left, r.top, r.right, r.bottom));
         CombineRgn(form.get(), part.get(), form.get(), RGN_OR);
     }

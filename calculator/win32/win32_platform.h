@@ -31,7 +31,7 @@ public:
     bool yield() override;
 
     // Commands to the windows.
-    void apply_region(std::span<const PixelRect> rects, std::span<const PixelRect> input) override;
+    void apply_region(std::span<const PixelRect> bounding, std::span<const PixelRect> input) override;
     void show_main_window() override;
     void set_topmost(bool on) override;
     void set_window_state(WindowState state) override;

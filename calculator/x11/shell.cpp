@@ -53,6 +53,12 @@ constexpr std::chrono::milliseconds iconify_grace{500};
 // place counts wherever it is (a tiling manager may keep it in a tile).
 constexpr std::chrono::milliseconds placing_grace{1000};
 
+// The session as the main window is drawn in it.
+Session drawn_on(Session session, const Surface& surface) {
+    session.drawn_with_alpha = surface.has_alpha();
+    return session;
+}
+
 int engine_buttons(unsigned state) {
     return ((state & Button1Mask) ? left_button : 0) | ((state & Button3Mask) ? right_button : 0) |
            ((state & Button2Mask) ? middle_button : 0);
@@ -86,7 +92,7 @@ Shell::Shell(Display* display, std::optional<int> xinput_opcode, const Settings&
       main_(display, atoms_, surface_, corner, classic_outer_size(scaled(client_size, scale_))),
       painter_(display, main_.get(), surface_, main_.outer(), classic_client_origin, fonts_, face_palette_, scale_),
       wakes_on_motion_(xinput_opcode.has_value()),
-      calculator_(*this, settings, std::move(place)),
+      calculator_(*this, settings, std::move(place), drawn_on(session, surface_)),
       xwayland_(session.xwayland) {
     if (settings.typing && xinput_opcode) keys_.emplace(display, *xinput_opcode, typed_sink(settings));
     select_raw_events(display, keys_.has_value(), wakes_on_motion_);
@@ -158,12 +164,8 @@ WindowState Shell::window_state() {
     return maximised_ ? WindowState::maximised : WindowState::normal;
 }
 
-void Shell::apply_region(std::span<const PixelRect> drawn, std::span<const PixelRect> input) {
-    // The server lets the pointer in only where the bounding shape and the input shape
-    // overlap. Under XWayland the compositors also send the pointer to the window behind
-    // wherever the bounding shape leaves a hole, so the keys' cells join the bounding shape
-    // there, drawn transparent.
-    main_.set_shape(xwayland_ && surface_.has_alpha() ? input : drawn, input);
+void Shell::apply_region(std::span<const PixelRect> bounding, std::span<const PixelRect> input) {
+    main_.set_shape(bounding, input);
 }
 
 void Shell::show_main_window() { main_.show(); }

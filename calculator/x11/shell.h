@@ -55,7 +55,7 @@ public:
     WindowState window_state() override;
     void set_window_state(WindowState state) override;
     void show_main_window() override;
-    void apply_region(std::span<const PixelRect> drawn, std::span<const PixelRect> input) override;
+    void apply_region(std::span<const PixelRect> bounding, std::span<const PixelRect> input) override;
     void set_topmost(bool on) override;
     void move_window(int dx, int dy) override;
 

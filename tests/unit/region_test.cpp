@@ -5,6 +5,7 @@
 #include <set>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "replay/fake_platform.h"
 #include "shaping/region.h"
@@ -103,6 +104,35 @@ TEST(Region, WithoutClickThroughThePointerReachesTheWholeKeyCells) {
         // The middle of 7's cell (client 32 to 81, 80 to 153).
         EXPECT_EQ(pixels.contains({56 + 4, 116 + 30}), !click_through);
         EXPECT_EQ(platform.region.size(), region_rects(Face{}, in_twips(platform.frame)).size());
+    }
+}
+
+// The window system applies the shape as the engine gives it. Under XWayland, whose
+// compositors send the pointer through every hole of the bounding shape, a window drawn with
+// an alpha channel takes the input's key cells into its bounding shape, drawn transparent.
+TEST(Region, UnderXWaylandTheBoundingShapeTakesTheKeyCellsWhereTheWindowHasAlpha) {
+    const struct {
+        const char* what;
+        Session session;
+        bool click_through;
+        bool cells_bounded;
+    } cases[] = {
+        {"X11 or Windows", {}, false, false},
+        {"XWayland with alpha", {.xwayland = true, .drawn_with_alpha = true}, false, true},
+        {"XWayland with alpha, click-through on", {.xwayland = true, .drawn_with_alpha = true}, true, false},
+        {"XWayland without alpha", {.xwayland = true}, false, false},
+        {"alpha without XWayland", {.drawn_with_alpha = true}, false, false},
+    };
+    const std::vector<PixelRect> drawn = region_rects(Face{}, in_twips(FakePlatform{}.frame));
+    for (const auto& c : cases) {
+        FakePlatform platform;
+        Settings settings;
+        settings.click_through = c.click_through;
+        All_vitrino calculator(platform, settings, {}, c.session);
+        calculator.changeFormEffect(2);
+        EXPECT_EQ(platform.input_region, input_rects(Face{}, in_twips(platform.frame), c.click_through)) << c.what;
+        EXPECT_EQ(platform.region, c.cells_bounded ? platform.input_region : drawn) << c.what;
+        EXPECT_EQ(platform.region.size() > drawn.size(), c.cells_bounded) << c.what;
     }
 }
 
