@@ -117,9 +117,12 @@ public:
 
     // The keyboard poll: a calculator character typed anywhere fires its key in this tick.
     void keytest();
-    // Typed mode: a key pressed anywhere on the desktop, as the user's layout typed it,
-    // handed over by the back end in the order the presses came. The key it fires waits
-    // for the keyboard step of a tick, which takes one per tick; other modes ignore it.
+    // Typed mode: a key going down or coming up anywhere on the desktop, as the back end saw
+    // it under the user's layout, handed over in the order they came. The keyboard says which
+    // strokes are presses; the key a press fires waits for the keyboard step of a tick, which
+    // takes one per tick. Other modes ignore them.
+    void key_stroke(const KeyStroke& stroke);
+    // A press as the keyboard took it from a stroke: what vitrino-replay types.
     void key_typed(const TypedPress& press);
 
     // The title bar's commands; the window system's close request runs close_program too.

@@ -96,6 +96,8 @@ void All_vitrino::keytest() {
     ending_ = !platform_.yield();
 }
 
+void All_vitrino::key_stroke(const KeyStroke& stroke) { keyboard_.key_stroke(stroke); }
+
 void All_vitrino::key_typed(const TypedPress& press) { keyboard_.key_typed(press); }
 
 void All_vitrino::run_action() {

@@ -66,10 +66,10 @@ int engine_buttons(unsigned state) {
 
 }  // namespace
 
-// Typed mode hands every press to the engine as it is dispatched; classic mode has no sink.
+// Typed mode hands every key stroke to the engine as it is dispatched; classic mode has no sink.
 TypedSink Shell::typed_sink(const Settings& settings) {
     if (settings.keys != KeyReading::typed) return {};
-    return [this](const TypedPress& press) { calculator_.key_typed(press); };
+    return [this](const KeyStroke& stroke) { calculator_.key_stroke(stroke); };
 }
 
 void end_on_signals() {
