@@ -171,14 +171,21 @@ const WayBack ways_back[] = {
      [](Calculator& c) { c.engine.come_forward(); }},
 };
 
+// The face hidden with the pointer away, and brought back with the pointer resting at `at`,
+// or where the window system cannot tell.
+void bring_back(Calculator& c, const WayBack& way, ScreenPoint at, bool pointer_known = true) {
+    c.platform.pointer = away;
+    way.hide(c);
+    c.platform.pointer = at;
+    c.platform.pointer_known = pointer_known;
+    way.back(c);
+}
+
 TEST(Appearance, EachWayBackHoldsKeysUntilThePointerMoves) {
     for (const WayBack& way : ways_back) {
         SCOPED_TRACE(way.what);
         Calculator c;
-        c.platform.pointer = away;
-        way.hide(c);
-        c.platform.pointer = key_5;
-        way.back(c);
+        bring_back(c, way, key_5);
         c.passes(60);  // three seconds
         EXPECT_EQ(c.engine.display(), "0");
         EXPECT_EQ(c.engine.face().lit_key(), no_key);
@@ -196,10 +203,7 @@ TEST(Appearance, EachWayBackHoldsTitleItems) {
     for (const WayBack& way : ways_back) {
         SCOPED_TRACE(way.what);
         Calculator c(with(0, true));
-        c.platform.pointer = away;
-        way.hide(c);
-        c.platform.pointer = close_x;
-        way.back(c);
+        bring_back(c, way, close_x);
         c.passes(60);
         EXPECT_FALSE(c.platform.ending) << "\"X\" fired under the pointer it appeared under";
         c.platform.pointer.y += 1;
@@ -215,11 +219,7 @@ TEST(Appearance, APointerThatCannotBePlacedIsNotHeld) {
     for (const WayBack& way : ways_back) {
         SCOPED_TRACE(way.what);
         Calculator c;
-        c.platform.pointer = away;
-        way.hide(c);
-        c.platform.pointer = key_5;
-        c.platform.pointer_known = false;
-        way.back(c);
+        bring_back(c, way, key_5, false);
         c.passes(5);
         c.platform.pointer_known = true;
         c.passes(16);
