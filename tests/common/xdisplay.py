@@ -30,14 +30,16 @@ class Timeout(AssertionError):
 
 
 def wait_until(predicate, timeout=10.0, interval=0.05, what="condition"):
-    """Polls predicate until it returns a truthy value; the machines are shared and slow at times."""
+    """Polls predicate until it returns a truthy value; the machines are shared and slow at times.
+    `what` names the condition; a callable is asked only on a timeout, so that it can say how
+    things stood at the end."""
     deadline = time.monotonic() + timeout
     while True:
         value = predicate()
         if value:
             return value
         if time.monotonic() > deadline:
-            raise Timeout(f"timed out after {timeout} s waiting for {what}")
+            raise Timeout(f"timed out after {timeout} s waiting for {what() if callable(what) else what}")
         time.sleep(interval)
 
 
@@ -181,6 +183,32 @@ def artifact_dir(default="e2e-artifacts"):
     return path
 
 
+class PictureOnFailure(unittest.TextTestResult):
+    """Keeps a screenshot of every display in use at each failure, taken as it is reported
+    (before the test's clean-ups): what the screen showed is the quickest way into a race."""
+
+    def keep_pictures(self, test):
+        name = re.sub(r"[^\w.-]", "_", ".".join(test.id().split(".")[-2:]))
+        for made in VirtualDisplay._made.values():
+            try:
+                made.screenshot("FAILED-" + name)
+            except Exception as error:  # a display that is gone says so, and the report goes on
+                self.stream.writeln(f"no screenshot of {made.display}: {error}")
+
+    def addFailure(self, test, err):
+        super().addFailure(test, err)
+        self.keep_pictures(test)
+
+    def addError(self, test, err):
+        super().addError(test, err)
+        self.keep_pictures(test)
+
+    def addSubTest(self, test, subtest, err):
+        super().addSubTest(test, subtest, err)
+        if err is not None:
+            self.keep_pictures(subtest)
+
+
 RETRIES_AT_MOST = 2
 
 
@@ -197,7 +225,7 @@ def run_suite(folder, label, build_help, on_build):
     if args.pattern:
         loader.testNamePatterns = [f"*{p}*" for p in args.pattern]
     suite = loader.discover(folder, pattern="test_*.py", top_level_dir=folder)
-    result = unittest.TextTestRunner(verbosity=2).run(suite)
+    result = unittest.TextTestRunner(verbosity=2, resultclass=PictureOnFailure).run(suite)
     # A test whose sub-tests failed several times still counts as one failed test.
     failed = sorted({getattr(test, "test_case", test).id() for test, _ in result.failures + result.errors})
     passed = max(result.testsRun - len(failed) - len(result.skipped), 0)

@@ -26,7 +26,8 @@ class Vitrino:
         try:
             self.window = wait_until(self._find_window, what="the All_vitrino window")
             wait_until(lambda: self.wm_state() == "Normal" and self.display_text() is not None,
-                       what="the calculator to be shown")
+                       what=lambda: f"the calculator to be shown (WM_STATE {self.wm_state()}, "
+                                    f"display {self.display_text()!r}, exit status {self.process.poll()})")
         except Exception:
             # A calculator that never came up must not stay behind for the next test.
             self.end()
@@ -66,7 +67,7 @@ class Vitrino:
 
     def wait_for_display(self, text, timeout=10.0):
         wait_until(lambda: self.display_text() == text, timeout=timeout,
-                   what=f'display "{text}" (it shows "{self.display_text()}")')
+                   what=lambda: f'display "{text}" (it shows "{self.display_text()}")')
 
     def shape(self):
         """The window's bounding shape: (left, top, right, bottom) rectangles in window pixels."""
