@@ -11,6 +11,7 @@ import subprocess
 
 from xdisplay import (BACKDROP, SCREEN_H, SCREEN_W, Screenshot, Timeout, VirtualDisplay,  # noqa: F401
                       stop, wait_until)
+from wm_answers import wait_for_answers
 
 CLIENT_X, CLIENT_Y = 4, 30     # the face's client area inside the window
 TITLE_BLUE = (128, 128, 255)
@@ -96,6 +97,7 @@ class XSession(VirtualDisplay):
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         wait_until(lambda: "window id" in self.prop("root", "_NET_SUPPORTING_WM_CHECK"),
                    what="openbox to manage the display")
+        wait_for_answers(self, "openbox to handle requests")
 
     # --- X clients and queries ---------------------------------------------------------
     def prop(self, window, name):
