@@ -7,6 +7,7 @@ program, move and click the pointer, press keys, take a screenshot, and wait for
 import os
 import subprocess
 import sys
+import tempfile
 
 from xdisplay import (BACKDROP, SCREEN_H, SCREEN_W, Screenshot, Timeout, VirtualDisplay,  # noqa: F401
                       artifact_dir, resident_kb, wait_until)
@@ -46,11 +47,28 @@ class WineBox(VirtualDisplay):
                        timeout=60)
         subprocess.run(["wineserver", "-w"], env=self.env, timeout=60)
 
+    def complete(self, exe, *args, timeout=30):
+        """Runs a Windows program to its end; returns the finished process with its exit status
+        and what it wrote (as text). The output goes through files, not pipes: the system
+        programs that a Wine program starts when it finds the server cold (services, devices,
+        the desktop) inherit its standard handles and outlive it, and a pipe would stay open
+        until they end."""
+        with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+            process = subprocess.Popen(["wine", exe, *args], env=self.env, stdout=out, stderr=err)
+            try:
+                process.wait(timeout=timeout)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+                raise
+            out.seek(0)
+            err.seek(0)
+            return subprocess.CompletedProcess(process.args, process.returncode,
+                                               out.read().decode(errors="replace"), err.read().decode(errors="replace"))
+
     def run(self, exe, *args, timeout=30):
         """Runs a Windows console program to its end and returns what it printed."""
-        out = subprocess.run(["wine", exe, *args], env=self.env, capture_output=True,
-                             timeout=timeout, text=True)
-        return out.stdout.replace("\r\n", "\n")
+        return self.complete(exe, *args, timeout=timeout).stdout.replace("\r\n", "\n")
 
     def close(self):
         subprocess.run(["wineserver", "-k"], env=self.env,
