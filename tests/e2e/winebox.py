@@ -16,10 +16,27 @@ from xdisplay import (BACKDROP, SCREEN_H, SCREEN_W, Screenshot, Timeout, Virtual
 class WineBox(VirtualDisplay):
     def __init__(self):
         super().__init__("vitrino-e2e-", "e2e-artifacts")
+        # A box that does not come up must not leave its display and server behind.
+        try:
+            self.start_wine()
+        except BaseException:
+            self.close()
+            raise
+
+    def start_wine(self):
         self.env.update(WINEPREFIX=os.path.join(self.root, "prefix"), WINEDEBUG="-all",
                         WINEDLLOVERRIDES="mscoree,mshtml=")
         subprocess.run(["wineboot", "-i"], env=self.env, check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=300)
+        # Left to itself, the server ends with the last program, and each test would start it
+        # anew, with the system programs (services, devices, the desktop) coming up beside the
+        # program under test, on a busy machine seconds late. So the server that wineboot
+        # started is let go, one that stays is started, and one trivial program brings up the
+        # rest, its output going nowhere: they keep the handles they inherit.
+        subprocess.run(["wineserver", "-w"], env=self.env, check=True, timeout=60)
+        subprocess.run(["wineserver", "-p"], env=self.env, check=True, timeout=60)
+        subprocess.run(["wine", "cmd", "/c", "exit"], env=self.env, check=True, timeout=60,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     # --- Windows programs -------------------------------------------------------------
     def start(self, exe, *args, cwd=None):

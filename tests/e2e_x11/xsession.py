@@ -95,9 +95,14 @@ class XSession(VirtualDisplay):
         self.env["HOME"] = self.root
         self.openbox = subprocess.Popen(["openbox"], env=self.env,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_until(lambda: "window id" in self.prop("root", "_NET_SUPPORTING_WM_CHECK"),
-                   what="openbox to manage the display")
-        wait_for_answers(self, "openbox to handle requests")
+        try:
+            wait_until(lambda: "window id" in self.prop("root", "_NET_SUPPORTING_WM_CHECK"),
+                       what="openbox to manage the display")
+            wait_for_answers(self, "openbox to handle requests")
+        except BaseException:
+            # A session that does not come up must not leave its display behind.
+            self.close()
+            raise
 
     # --- X clients and queries ---------------------------------------------------------
     def prop(self, window, name):
