@@ -30,7 +30,7 @@ class TypingOffTest(CalculatorTest):
     ARGS = ("--typing", "off")
 
     def test_typed_keys_leave_the_display_alone(self):
-        self.box.xdotool("windowfocus", "--sync", self.box.output("xdotool", "search", "--name", "^All_vitrino$").split()[0])
+        self.box.focus("^All_vitrino$")
         self.type_keys(["1", "2", "shift+equal", "3", "equal", "c"])
         time.sleep(0.5)
         self.assertEqual(self.display(), "0")
@@ -94,8 +94,7 @@ class TitleDwellTest(CalculatorTest):
                 winebox.wait_until(lambda: probe("help").found, timeout=10, what="the help window")
                 self.box.move(*SCREEN_PARK)
                 # Without a window manager, the X focus follows only a request.
-                self.box.xdotool("windowfocus", "--sync", self.box.output(
-                    "xdotool", "search", "--name", "^Help instructions$").split()[0])
+                self.box.focus("^Help instructions$")
                 self.type_keys(keys)
                 winebox.wait_until(lambda: not probe("help").found, timeout=5, what="the help window to go")
                 winebox.wait_until(lambda: not probe("window").flag("iconic"), timeout=5, what="the calculator back")

@@ -182,9 +182,7 @@ class CalculatorTest(unittest.TestCase):
         winebox.wait_until(lambda: self.display() == text, timeout=timeout, what=f"display {text!r}")
 
     def focus(self, title):
-        window_id = subprocess.run(["xdotool", "search", "--sync", "--name", title], env=self.box.env, check=True,
-                                   capture_output=True, text=True, timeout=30).stdout.split()[0]
-        self.box.xdotool("windowfocus", "--sync", window_id)
+        self.box.focus(title)
         winebox.wait_until(lambda: title in probe("windows").get("foreground"), timeout=10,
                            what=f"{title} in the foreground")
 

@@ -58,6 +58,15 @@ class WineBox(VirtualDisplay):
         process = self.start(exe, *args, cwd=cwd)
         return process, wait_until(ready, timeout=timeout, what=what)
 
+    def focus(self, name):
+        """Gives the X focus to the window on the screen whose name matches, as a click on it
+        would; without a window manager nothing else moves it. A window is named before it is
+        mapped, and the focus cannot go to an unmapped one. Returns the window's X id."""
+        window = wait_until(lambda: self.output("xdotool", "search", "--onlyvisible", "--name", name).split(),
+                            timeout=30, what=f"a window named {name} on the screen")[0]
+        self.xdotool("windowfocus", "--sync", window)
+        return window
+
     def restart_wine(self, why):
         print(f"\nnote: Wine stopped answering ({why}); restarting its server", file=sys.stderr)
         subprocess.run(["wineserver", "-k"], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
