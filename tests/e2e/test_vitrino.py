@@ -154,10 +154,7 @@ class CalculatorTest(unittest.TestCase):
                 proc.kill()
             proc.wait()
         # The next test must find none of this one's windows, on the screen or by caption.
-        try:
-            winebox.wait_until(lambda: not probe("windows").all("window"), timeout=10, what="every window to go")
-        except (winebox.Timeout, subprocess.TimeoutExpired):
-            self.box.restart_wine("after killing the programs of a test")
+        winebox.wait_until(lambda: not probe("windows").all("window"), timeout=10, what="every window to go")
 
     def display(self):
         return probe("display").get("display")

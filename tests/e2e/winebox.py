@@ -6,7 +6,6 @@ program, move and click the pointer, press keys, take a screenshot, and wait for
 """
 import os
 import subprocess
-import sys
 import tempfile
 
 from xdisplay import (BACKDROP, SCREEN_H, SCREEN_W, Screenshot, Timeout, VirtualDisplay,  # noqa: F401
@@ -44,19 +43,15 @@ class WineBox(VirtualDisplay):
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def start_and_wait(self, exe, ready, what, cwd=None, timeout=30, args=()):
-        """Starts a program and waits until ready() gives a value; returns (process, value).
-        Now and then this Wine stops answering altogether (no window, no console program
-        returns) after a program was killed; then its server is restarted, once, and the
-        program started again, so that one wedge does not fail every test after it."""
+        """Starts a program and waits until ready() gives a value; returns (process, value)."""
         process = self.start(exe, *args, cwd=cwd)
         try:
             return process, wait_until(ready, timeout=timeout, what=what)
-        except (Timeout, subprocess.TimeoutExpired):
+        except BaseException:
+            # A program that never came up must not stay behind for the next test.
             process.kill()
             process.wait()
-            self.restart_wine(f"waiting for {what}")
-        process = self.start(exe, *args, cwd=cwd)
-        return process, wait_until(ready, timeout=timeout, what=what)
+            raise
 
     def focus(self, name):
         """Gives the X focus to the window on the screen whose name matches, as a click on it
@@ -66,12 +61,6 @@ class WineBox(VirtualDisplay):
                             timeout=30, what=f"a window named {name} on the screen")[0]
         self.xdotool("windowfocus", "--sync", window)
         return window
-
-    def restart_wine(self, why):
-        print(f"\nnote: Wine stopped answering ({why}); restarting its server", file=sys.stderr)
-        subprocess.run(["wineserver", "-k"], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                       timeout=60)
-        subprocess.run(["wineserver", "-w"], env=self.env, timeout=60)
 
     def complete(self, exe, *args, timeout=30):
         """Runs a Windows program to its end; returns the finished process with its exit status
