@@ -209,9 +209,6 @@ class PictureOnFailure(unittest.TextTestResult):
             self.keep_pictures(subtest)
 
 
-RETRIES_AT_MOST = 2
-
-
 def run_suite(folder, label, build_help, on_build):
     """Runs folder/test_*.py and prints "LABEL: N passed, N failed"; the exit status says
     whether every test ran and passed. on_build receives the --build folder, absolute."""
@@ -229,23 +226,8 @@ def run_suite(folder, label, build_help, on_build):
     # A test whose sub-tests failed several times still counts as one failed test.
     failed = sorted({getattr(test, "test_case", test).id() for test, _ in result.failures + result.errors})
     passed = max(result.testsRun - len(failed) - len(result.skipped), 0)
-    # These tests drive real windows on machines shared with other work, where a window
-    # manager or Wine now and then loses a race that no user would notice. One or two
-    # failures are run once more, on their own, and reported either way; more than that
-    # is a fault, not a race.
-    second_try = []
-    if 0 < len(failed) <= RETRIES_AT_MOST:
-        print(f"{label}: running once more, alone: {', '.join(failed)}", flush=True)
-        for name in failed:
-            try:
-                tests = unittest.defaultTestLoader.loadTestsFromName(name)
-            except (AttributeError, ImportError, ValueError):  # a class fixture's failure
-                continue
-            again = unittest.TextTestRunner(verbosity=2).run(tests)
-            if again.wasSuccessful() and again.testsRun > 0:
-                second_try.append(name)
-        failed = [name for name in failed if name not in second_try]
+    # No second tries: a rerun that hid a race could as well hide a fault of the program. A
+    # test that fails now and then has a race, to be found and fixed where it lives.
     skipped = f", {len(result.skipped)} skipped" if result.skipped else ""
-    retried = f" ({len(second_try)} on a second try: {', '.join(second_try)})" if second_try else ""
-    print(f"{label}: {passed + len(second_try)} passed{retried}, {len(failed)} failed{skipped}")
+    print(f"{label}: {passed} passed, {len(failed)} failed{skipped}")
     return 0 if not failed and result.testsRun > 0 else 1
