@@ -25,8 +25,14 @@ class WineBox(VirtualDisplay):
     def start_wine(self):
         self.env.update(WINEPREFIX=os.path.join(self.root, "prefix"), WINEDEBUG="-all",
                         WINEDLLOVERRIDES="mscoree,mshtml=")
-        subprocess.run(["wineboot", "-i"], env=self.env, check=True,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=300)
+        # What wineboot says is kept for its failure, through a file (see complete()).
+        log = os.path.join(self.root, "wineboot.log")
+        with open(log, "w") as out:
+            booted = subprocess.run(["wineboot", "-i"], env=self.env, stdout=out, stderr=subprocess.STDOUT,
+                                    timeout=300)
+        if booted.returncode != 0:
+            with open(log, errors="replace") as f:
+                raise RuntimeError(f"wineboot -i exited with {booted.returncode}:\n{f.read()[-2000:]}")
         # Left to itself, the server ends with the last program, and each test would start it
         # anew, with the system programs (services, devices, the desktop) coming up beside the
         # program under test, on a busy machine seconds late. So the server that wineboot
