@@ -31,7 +31,7 @@ class TypingOffTest(CalculatorTest):
 
     def test_typed_keys_leave_the_display_alone(self):
         self.box.focus("^All_vitrino$")
-        self.type_keys(["1", "2", "shift+equal", "3", "equal", "c"])
+        self.type_keys(["1", "2", "shift+equal", "3", "equal"])
         time.sleep(0.5)
         self.assertEqual(self.display(), "0")
         self.box.move(*self.window.key("7"))

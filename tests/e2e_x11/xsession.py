@@ -11,6 +11,7 @@ screenshot, and wait for a condition.
 import os
 import re
 import subprocess
+import tempfile
 
 from xdisplay import (BACKDROP, KEYCODE, SCREEN_H, SCREEN_W, Screenshot, Timeout, VirtualDisplay,  # noqa: F401
                       artifact_dir, stop, wait_until)
@@ -24,8 +25,11 @@ class Vitrino:
 
     def __init__(self, session, binary, args=(), env=None):
         self.session = session
+        # Standard error goes to a file: a pipe that nobody reads would stop a calculator that
+        # writes more than the pipe holds.
+        self.stderr = tempfile.TemporaryFile(mode="w+")
         self.process = subprocess.Popen([binary, *args], env=dict(session.env, **(env or {})),
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+                                        stdout=subprocess.DEVNULL, stderr=self.stderr)
         try:
             self.window = wait_until(self._find_window, what="the All_vitrino window")
             wait_until(lambda: self.wm_state() == "Normal" and self.display_text() is not None,
@@ -88,7 +92,7 @@ class Vitrino:
 
     def end(self):
         stop(self.process)
-        self.process.stderr.close()
+        self.stderr.close()
 
 
 class XSession(VirtualDisplay):
