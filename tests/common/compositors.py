@@ -18,11 +18,17 @@ import subprocess
 import tempfile
 import time
 
-from xdisplay import SCREEN_H, SCREEN_W, Timeout, VirtualDisplay, stop, wait_until
+from xdisplay import SCREEN_H, SCREEN_W, Timeout, VirtualDisplay, stop, take_screenshot, wait_until
 
 WESTON_OUTPUT = (1000, 700)   # chosen to fit the outer screen; mutter's is 800 x 600
 FILL_SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "terminal_fill.sh")
 STEP = 20                     # pointer steps small enough that XWayland follows them
+TERMINAL_ONLY = (600, 300)    # a point of either output where only the terminal lies
+
+
+def terminal_colour(pixel):
+    """The terminal's fill, which nothing on the calculator's face has."""
+    return pixel[0] > 100 and pixel[1] < 50 and pixel[2] > 100
 
 
 def stop_group(process, timeout=5):
@@ -131,9 +137,14 @@ class NestedDesktop(VirtualDisplay):
         """A native Wayland window filling the output, behind whatever X window comes next."""
         self.terminal = subprocess.Popen(["weston-terminal", "--maximized", f"--shell={FILL_SCRIPT}"],
                                          env=self.inner_env, stdout=self.log, stderr=self.log)
-        time.sleep(1.5)
-        if self.terminal.poll() is not None:
-            self.fail("could not show weston-terminal")
+        # Filled and on the screen before the calculator comes, which must open above it.
+        shot = os.path.join(self.root, "terminal.png")
+
+        def filled():
+            if self.terminal.poll() is not None:
+                self.fail("could not show weston-terminal")
+            return terminal_colour(take_screenshot(self.env, shot).pixel(*TERMINAL_ONLY))
+        wait_until(filled, timeout=30, interval=0.2, what="weston-terminal's fill on the screen")
 
     # --- the pointer -----------------------------------------------------------------
     def glide(self, x, y, step=STEP):

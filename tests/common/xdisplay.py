@@ -33,14 +33,16 @@ class Timeout(AssertionError):
 
 
 def wait_until(predicate, timeout=10.0, interval=0.05, what="condition"):
-    """Polls predicate until it returns a truthy value; the machines are shared and slow at times."""
+    """Polls predicate until it returns a truthy value; the machines are shared and slow at times.
+    `what` names the condition; a callable is asked only on a timeout, so that it can say how
+    things stood at the end."""
     deadline = time.monotonic() + timeout
     while True:
         value = predicate()
         if value:
             return value
         if time.monotonic() > deadline:
-            raise Timeout(f"timed out after {timeout} s waiting for {what}")
+            raise Timeout(f"timed out after {timeout} s waiting for {what() if callable(what) else what}")
         time.sleep(interval)
 
 
@@ -184,7 +186,30 @@ def artifact_dir(default="e2e-artifacts"):
     return path
 
 
-RETRIES_AT_MOST = 2
+class PictureOnFailure(unittest.TextTestResult):
+    """Keeps a screenshot of every display in use at each failure, taken as it is reported
+    (before the test's clean-ups): what the screen showed is the quickest way into a race."""
+
+    def keep_pictures(self, test):
+        name = re.sub(r"[^\w.-]", "_", ".".join(test.id().split(".")[-2:]))
+        for made in VirtualDisplay._made.values():
+            try:
+                made.screenshot("FAILED-" + name)
+            except Exception as error:  # a display that is gone says so, and the report goes on
+                self.stream.writeln(f"no screenshot of {made.display}: {error}")
+
+    def addFailure(self, test, err):
+        super().addFailure(test, err)
+        self.keep_pictures(test)
+
+    def addError(self, test, err):
+        super().addError(test, err)
+        self.keep_pictures(test)
+
+    def addSubTest(self, test, subtest, err):
+        super().addSubTest(test, subtest, err)
+        if err is not None:
+            self.keep_pictures(subtest)
 
 
 def run_suite(folder, label, build_help, on_build):
@@ -200,27 +225,12 @@ def run_suite(folder, label, build_help, on_build):
     if args.pattern:
         loader.testNamePatterns = [f"*{p}*" for p in args.pattern]
     suite = loader.discover(folder, pattern="test_*.py", top_level_dir=folder)
-    result = unittest.TextTestRunner(verbosity=2).run(suite)
+    result = unittest.TextTestRunner(verbosity=2, resultclass=PictureOnFailure).run(suite)
     # A test whose sub-tests failed several times still counts as one failed test.
     failed = sorted({getattr(test, "test_case", test).id() for test, _ in result.failures + result.errors})
     passed = max(result.testsRun - len(failed) - len(result.skipped), 0)
-    # These tests drive real windows on machines shared with other work, where a window
-    # manager or Wine now and then loses a race that no user would notice. One or two
-    # failures are run once more, on their own, and reported either way; more than that
-    # is a fault, not a race.
-    second_try = []
-    if 0 < len(failed) <= RETRIES_AT_MOST:
-        print(f"{label}: running once more, alone: {', '.join(failed)}", flush=True)
-        for name in failed:
-            try:
-                tests = unittest.defaultTestLoader.loadTestsFromName(name)
-            except (AttributeError, ImportError, ValueError):  # a class fixture's failure
-                continue
-            again = unittest.TextTestRunner(verbosity=2).run(tests)
-            if again.wasSuccessful() and again.testsRun > 0:
-                second_try.append(name)
-        failed = [name for name in failed if name not in second_try]
+    # No second tries: a rerun that hid a race could as well hide a fault of the program. A
+    # test that fails now and then has a race, to be found and fixed where it lives.
     skipped = f", {len(result.skipped)} skipped" if result.skipped else ""
-    retried = f" ({len(second_try)} on a second try: {', '.join(second_try)})" if second_try else ""
-    print(f"{label}: {passed + len(second_try)} passed{retried}, {len(failed)} failed{skipped}")
+    print(f"{label}: {passed} passed, {len(failed)} failed{skipped}")
     return 0 if not failed and result.testsRun > 0 else 1

@@ -1,7 +1,5 @@
 """One vitrino.exe per session under Wine: a second start brings the running calculator back
 and ends, so that two never both take the typed keys; --new-instance starts another."""
-import subprocess
-
 import winebox
 from test_vitrino import CalculatorTest, probe, vitrino_exe
 
@@ -14,7 +12,7 @@ class SecondStartTest(CalculatorTest):
     def test_a_second_start_restores_the_running_calculator_and_ends(self):
         probe("minimize")
         winebox.wait_until(lambda: probe("window").flag("iconic"), timeout=5, what="the calculator to minimise")
-        second = subprocess.run(["wine", vitrino_exe()], env=self.box.env, capture_output=True, timeout=30)
+        second = self.box.complete(vitrino_exe())
         self.assertEqual(second.returncode, 0)
         winebox.wait_until(lambda: not probe("window").flag("iconic"), timeout=5, what="the calculator back")
         self.assertEqual(len(calculator_windows()), 1)

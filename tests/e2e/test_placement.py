@@ -63,8 +63,7 @@ class LongNumberTest(CalculatorTest):
 
     def test_a_long_result_is_drawn_whole_and_a_longer_entry_shows_its_end(self):
         # Under Wine only Wine's own windows feed the key state: type with the calculator focused.
-        calculator = self.box.output("xdotool", "search", "--name", "^All_vitrino$").split()[0]
-        self.box.xdotool("windowfocus", "--sync", calculator)
+        self.box.focus("^All_vitrino$")
         self.type_keys(["9"] * 8 + ["x"] + ["9"] * 8 + ["equal"])
         self.wait_for_display("9.9999998E+15")
         dark, path = self.ink("long-result")

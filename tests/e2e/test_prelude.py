@@ -27,6 +27,7 @@ INNER_W, INNER_H = 320, 240
 LEFT = (winebox.SCREEN_W - WIDTH) // 2
 TOP = (winebox.SCREEN_H - HEIGHT) // 2
 LABEL = (176, 152, 137, 17)       # in the inner area
+NAVY = (0x1E, 0x2A, 0x44)         # the border, and the label's ground
 SW_SHOWMAXIMIZED = 3
 # Greek and Japanese: no single-byte ANSI code page spells both, Wine's default (1252) neither.
 UNSPELLABLE_FOLDER = "Ρύθμιση セットアップ"
@@ -36,11 +37,16 @@ FIRST_CHANGE_TICK, LAST_FRAME_TICK, LABEL_TICK = 10, 37, 47
 SLACK = 0.45                      # Wine's timer and the capture each add a little delay
 
 
-def inner_area():
-    """The inner 320 x 240 area on screen, as raw RGB bytes."""
-    geometry = "%dx%d+%d+%d" % (INNER_W, INNER_H, LEFT + BORDER, TOP + BORDER)
+def screen_area(left, top, width, height):
+    """A piece of the screen, as raw RGB bytes."""
+    geometry = "%dx%d+%d+%d" % (width, height, left, top)
     return subprocess.run(["import", "-window", "root", "-crop", geometry, "-depth", "8", "rgb:-"],
                           env=winebox.box().env, check=True, capture_output=True).stdout
+
+
+def inner_area():
+    """The inner 320 x 240 area on screen, as raw RGB bytes."""
+    return screen_area(LEFT + BORDER, TOP + BORDER, INNER_W, INNER_H)
 
 
 def decoded_frame(number):
@@ -81,8 +87,11 @@ class FrameMatcher:
 
 
 def label_shown(picture):
-    # The label is navy with white text; the title frame is light where it lies.
-    return sum(picture[i] for i in LABEL_OFFSETS) / len(LABEL_OFFSETS) < 128
+    """The label is navy with white text; the title frame is light where it lies. Most of its
+    box must be that very navy: a window mapped but not yet drawn shows the backdrop, which
+    is dark as well, and a click then reached a splash that had only just started."""
+    pixels = [tuple(picture[i:i + 3]) for i in LABEL_OFFSETS[::3]]
+    return pixels.count(NAVY) > len(pixels) // 2
 
 
 class Splash:
@@ -110,6 +119,9 @@ class Splash:
             os.path.join(self.app_dir, "prelude.exe"), self._find_window, "the splash window", cwd=self.cwd)
         test.addCleanup(self._stop)
         self.opened = time.monotonic()
+        # Mapped comes before drawn: until the first paint the backdrop shows where it lies.
+        winebox.wait_until(lambda: tuple(screen_area(LEFT, TOP + HEIGHT // 2, 1, 1)) == NAVY, timeout=10,
+                           what="the splash's first paint")
 
     def _find_window(self):
         out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % CAPTION],
@@ -188,7 +200,7 @@ class PreludeTest(unittest.TestCase):
         shot = splash.box.screenshot("prelude-opening")
         self.assertEqual(shot.pixel(LEFT - 1, TOP + HEIGHT // 2), winebox.BACKDROP)
         for x, y in [(LEFT, TOP), (LEFT + 1, TOP + 1), (LEFT + WIDTH - 1, TOP + HEIGHT - 1), (LEFT + 1, TOP + 100)]:
-            self.assertEqual(shot.pixel(x, y), (0x1E, 0x2A, 0x44), "border pixel %d,%d" % (x, y))
+            self.assertEqual(shot.pixel(x, y), NAVY, "border pixel %d,%d" % (x, y))
 
         samples = []  # (seconds since the window opened, frame, how far from the reference, label shown)
         pictures_due = [3.0, 5.5]  # mid-animation screenshots kept for a look

@@ -3,7 +3,6 @@ sooner, "?", "X" and the help window's "close" fire by resting with title dwell 
 "close" then owner drawn, still a real button), the lit key's outline shows the dwell's
 progress, typing off leaves the display alone, and a bad option starts nothing."""
 import os
-import subprocess
 import time
 import unittest
 
@@ -31,8 +30,8 @@ class TypingOffTest(CalculatorTest):
     ARGS = ("--typing", "off")
 
     def test_typed_keys_leave_the_display_alone(self):
-        self.box.xdotool("windowfocus", "--sync", self.box.output("xdotool", "search", "--name", "^All_vitrino$").split()[0])
-        self.type_keys(["1", "2", "shift+equal", "3", "equal", "c"])
+        self.box.focus("^All_vitrino$")
+        self.type_keys(["1", "2", "shift+equal", "3", "equal"])
         time.sleep(0.5)
         self.assertEqual(self.display(), "0")
         self.box.move(*self.window.key("7"))
@@ -95,8 +94,7 @@ class TitleDwellTest(CalculatorTest):
                 winebox.wait_until(lambda: probe("help").found, timeout=10, what="the help window")
                 self.box.move(*SCREEN_PARK)
                 # Without a window manager, the X focus follows only a request.
-                self.box.xdotool("windowfocus", "--sync", self.box.output(
-                    "xdotool", "search", "--name", "^Help instructions$").split()[0])
+                self.box.focus("^Help instructions$")
                 self.type_keys(keys)
                 winebox.wait_until(lambda: not probe("help").found, timeout=5, what="the help window to go")
                 winebox.wait_until(lambda: not probe("window").flag("iconic"), timeout=5, what="the calculator back")
@@ -104,8 +102,7 @@ class TitleDwellTest(CalculatorTest):
 
 class BadOptionTest(unittest.TestCase):
     def run_vitrino(self, *args):
-        return subprocess.run(["wine", vitrino_exe(), *args], env=winebox.box().env, capture_output=True,
-                              text=True, timeout=30)
+        return winebox.box().complete(vitrino_exe(), *args)
 
     def test_a_bad_option_exits_2_with_no_window_and_version_prints(self):
         done = self.run_vitrino("--tolerance", "51")
@@ -122,8 +119,7 @@ class BadOptionTest(unittest.TestCase):
         os.makedirs(folder, exist_ok=True)
         with open(os.path.join(folder, "vitrino.ini"), "w", encoding="utf-8") as f:
             f.write("# for a slow tracker\ndwell = 20\n")
-        windows_path = subprocess.run(["winepath", "-w", os.path.join(folder, "vitrino.ini")], env=winebox.box().env,
-                                      capture_output=True, text=True, check=True).stdout.strip()
+        windows_path = winebox.box().run("winepath.exe", "-w", os.path.join(folder, "vitrino.ini")).strip()
         done = self.run_vitrino("--config", windows_path)
         self.assertEqual(done.returncode, 2, done.stderr)
         self.assertIn(f"{windows_path}:2: dwell:", done.stderr)

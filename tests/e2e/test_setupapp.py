@@ -22,7 +22,7 @@ def release_dir():
 
 
 def wine(*args, timeout=60):
-    return subprocess.run(["wine", *args], env=winebox.box().env, capture_output=True, text=True, timeout=timeout)
+    return winebox.box().complete(*args, timeout=timeout)
 
 
 def uninstall_entry():
@@ -80,8 +80,7 @@ class SilentRoundTripTest(unittest.TestCase):
         # No space in the folder: wine quotes an argument with one, and /D= must come unquoted.
         target = os.path.join(tempfile.mkdtemp(prefix="vitrino-install-", dir=self.box.root), "Vitrino")
         self.addCleanup(shutil.rmtree, os.path.dirname(target), ignore_errors=True)
-        windows_target = subprocess.run(["winepath", "-w", target], env=self.box.env, capture_output=True,
-                                        text=True, check=True).stdout.strip()
+        windows_target = self.box.run("winepath.exe", "-w", target).strip()
         setupapp = os.path.join(release_dir(), "setupapp.exe")
 
         done = wine(setupapp, "/S", f"/D={windows_target}")

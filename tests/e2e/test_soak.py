@@ -62,7 +62,7 @@ class SoakTest(CalculatorTest):
         seconds = float(os.environ.get("VITRINO_SOAK_SECONDS", "60"))
         rng = random.Random(20261213)
         # Under Wine only Wine windows feed the key state: give the calculator the focus.
-        self.box.xdotool("search", "--sync", "--name", "^All_vitrino$", "windowfocus", "--sync")
+        self.box.focus("^All_vitrino$")
         started = time.monotonic()
         samples = [self.sample(started)]
         w = self.window
@@ -95,6 +95,6 @@ class SoakTest(CalculatorTest):
 
         # And it still calculates.
         self.box.move(winebox.SCREEN_W - 8, winebox.SCREEN_H - 8)
-        self.box.xdotool("search", "--sync", "--name", "^All_vitrino$", "windowfocus", "--sync")
+        self.box.focus("^All_vitrino$")
         self.type_keys(["c", "2", "shift+equal", "3", "equal"])
         self.wait_for_display("5")

@@ -154,10 +154,7 @@ class CalculatorTest(unittest.TestCase):
                 proc.kill()
             proc.wait()
         # The next test must find none of this one's windows, on the screen or by caption.
-        try:
-            winebox.wait_until(lambda: not probe("windows").all("window"), timeout=10, what="every window to go")
-        except (winebox.Timeout, subprocess.TimeoutExpired):
-            self.box.restart_wine("after killing the programs of a test")
+        winebox.wait_until(lambda: not probe("windows").all("window"), timeout=10, what="every window to go")
 
     def display(self):
         return probe("display").get("display")
@@ -184,9 +181,7 @@ class CalculatorTest(unittest.TestCase):
     def focus(self, title):
         if title == "All_vitrino":
             return self.activate_calculator()
-        window_id = subprocess.run(["xdotool", "search", "--sync", "--name", title], env=self.box.env, check=True,
-                                   capture_output=True, text=True, timeout=30).stdout.split()[0]
-        self.box.xdotool("windowfocus", "--sync", window_id)
+        self.box.focus(title)
         winebox.wait_until(lambda: title in probe("windows").get("foreground"), timeout=10,
                            what=f"{title} in the foreground")
 

@@ -6,7 +6,7 @@ program, move and click the pointer, press keys, take a screenshot, and wait for
 """
 import os
 import subprocess
-import sys
+import tempfile
 
 from xdisplay import (BACKDROP, SCREEN_H, SCREEN_W, Screenshot, Timeout, VirtualDisplay,  # noqa: F401
                       artifact_dir, resident_kb, wait_until)
@@ -15,10 +15,33 @@ from xdisplay import (BACKDROP, SCREEN_H, SCREEN_W, Screenshot, Timeout, Virtual
 class WineBox(VirtualDisplay):
     def __init__(self):
         super().__init__("vitrino-e2e-", "e2e-artifacts")
+        # A box that does not come up must not leave its display and server behind.
+        try:
+            self.start_wine()
+        except BaseException:
+            self.close()
+            raise
+
+    def start_wine(self):
         self.env.update(WINEPREFIX=os.path.join(self.root, "prefix"), WINEDEBUG="-all",
                         WINEDLLOVERRIDES="mscoree,mshtml=")
-        subprocess.run(["wineboot", "-i"], env=self.env, check=True,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=300)
+        # What wineboot says is kept for its failure, through a file (see complete()).
+        log = os.path.join(self.root, "wineboot.log")
+        with open(log, "w") as out:
+            booted = subprocess.run(["wineboot", "-i"], env=self.env, stdout=out, stderr=subprocess.STDOUT,
+                                    timeout=300)
+        if booted.returncode != 0:
+            with open(log, errors="replace") as f:
+                raise RuntimeError(f"wineboot -i exited with {booted.returncode}:\n{f.read()[-2000:]}")
+        # Left to itself, the server ends with the last program, and each test would start it
+        # anew, with the system programs (services, devices, the desktop) coming up beside the
+        # program under test, on a busy machine seconds late. So the server that wineboot
+        # started is let go, one that stays is started, and one trivial program brings up the
+        # rest, its output going nowhere: they keep the handles they inherit.
+        subprocess.run(["wineserver", "-w"], env=self.env, check=True, timeout=60)
+        subprocess.run(["wineserver", "-p"], env=self.env, check=True, timeout=60)
+        subprocess.run(["wine", "cmd", "/c", "exit"], env=self.env, check=True, timeout=60,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     # --- Windows programs -------------------------------------------------------------
     def start(self, exe, *args, cwd=None):
@@ -26,31 +49,47 @@ class WineBox(VirtualDisplay):
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def start_and_wait(self, exe, ready, what, cwd=None, timeout=30, args=()):
-        """Starts a program and waits until ready() gives a value; returns (process, value).
-        Now and then this Wine stops answering altogether (no window, no console program
-        returns) after a program was killed; then its server is restarted, once, and the
-        program started again, so that one wedge does not fail every test after it."""
+        """Starts a program and waits until ready() gives a value; returns (process, value)."""
         process = self.start(exe, *args, cwd=cwd)
         try:
             return process, wait_until(ready, timeout=timeout, what=what)
-        except (Timeout, subprocess.TimeoutExpired):
+        except BaseException:
+            # A program that never came up must not stay behind for the next test.
             process.kill()
             process.wait()
-            self.restart_wine(f"waiting for {what}")
-        process = self.start(exe, *args, cwd=cwd)
-        return process, wait_until(ready, timeout=timeout, what=what)
+            raise
 
-    def restart_wine(self, why):
-        print(f"\nnote: Wine stopped answering ({why}); restarting its server", file=sys.stderr)
-        subprocess.run(["wineserver", "-k"], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                       timeout=60)
-        subprocess.run(["wineserver", "-w"], env=self.env, timeout=60)
+    def focus(self, name):
+        """Gives the X focus to the window on the screen whose name matches, as a click on it
+        would; without a window manager nothing else moves it. A window is named before it is
+        mapped, and the focus cannot go to an unmapped one. Returns the window's X id."""
+        window = wait_until(lambda: self.output("xdotool", "search", "--onlyvisible", "--name", name).split(),
+                            timeout=30, what=f"a window named {name} on the screen")[0]
+        self.xdotool("windowfocus", "--sync", window)
+        return window
+
+    def complete(self, exe, *args, timeout=30):
+        """Runs a Windows program to its end; returns the finished process with its exit status
+        and what it wrote (as text). The output goes through files, not pipes: the system
+        programs that a Wine program starts when it finds the server cold (services, devices,
+        the desktop) inherit its standard handles and outlive it, and a pipe would stay open
+        until they end."""
+        with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+            process = subprocess.Popen(["wine", exe, *args], env=self.env, stdout=out, stderr=err)
+            try:
+                process.wait(timeout=timeout)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+                raise
+            out.seek(0)
+            err.seek(0)
+            return subprocess.CompletedProcess(process.args, process.returncode,
+                                               out.read().decode(errors="replace"), err.read().decode(errors="replace"))
 
     def run(self, exe, *args, timeout=30):
         """Runs a Windows console program to its end and returns what it printed."""
-        out = subprocess.run(["wine", exe, *args], env=self.env, capture_output=True,
-                             timeout=timeout, text=True)
-        return out.stdout.replace("\r\n", "\n")
+        return self.complete(exe, *args, timeout=timeout).stdout.replace("\r\n", "\n")
 
     def close(self):
         subprocess.run(["wineserver", "-k"], env=self.env,

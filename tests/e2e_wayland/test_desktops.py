@@ -16,7 +16,6 @@ SEVEN_INSIDE = (50, 100)         # inside 7's cell, clear of its glyph (client p
 CLOSE = (296, 24)                # "X"
 DISPLAY = (150, 70)              # in the display
 BELOW = (40, 520)                # on the terminal, below the calculator
-TERMINAL_ONLY = (600, 300)       # a point of the screen where only the terminal lies
 
 
 class DesktopCase:
@@ -91,8 +90,8 @@ class DesktopCase:
 
     def test_the_terminal_shows_through_a_key(self):
         shot = self.d.screenshot(f"{self.d.NAME}-see-through")
-        terminal = shot.pixel(*TERMINAL_ONLY)
-        self.assertTrue(terminal[0] > 100 and terminal[1] < 50 and terminal[2] > 100, f"no terminal: {shot.path}")
+        terminal = shot.pixel(*compositors.TERMINAL_ONLY)
+        self.assertTrue(compositors.terminal_colour(terminal), f"no terminal: {shot.path}")
         self.assertEqual(shot.pixel(*self.screen(SEVEN_INSIDE)), terminal, f"inside 7: {shot.path}")
 
     def test_x_closes_it(self):

@@ -14,8 +14,8 @@ HELP_CLOSE_BUTTON = (156, 300)  # the middle of "close" in the help window's cli
 class DragTest(CalculatorTest):
     def test_dragging_the_title_moves_the_window_one_to_one(self):
         x0, y0 = self.calc.position()
+        # The movement onto the title sets the drag's anchor; the server delivers it before the press.
         self.calc.point_at(*TITLE)
-        time.sleep(0.2)  # let a tick see the pointer at rest over the title: the drag's anchor
         self.x.xdotool("mousedown", 1)
         for _ in range(10):
             self.x.xdotool("mousemove_relative", "--", 12, 7)
@@ -30,7 +30,6 @@ class DragTest(CalculatorTest):
     def test_right_button_drag_leaves_the_window(self):
         start = self.calc.position()
         self.calc.point_at(*TITLE)
-        time.sleep(0.2)
         self.x.xdotool("mousedown", 3)
         self.x.xdotool("mousemove_relative", "--", 80, 40)
         self.x.xdotool("mouseup", 3)

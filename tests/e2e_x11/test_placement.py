@@ -80,7 +80,6 @@ class PlacementTest(unittest.TestCase):
         calc = self.start("--remember-position", "on")
         x0, y0 = calc.position()
         calc.point_at(*TITLE)
-        time.sleep(0.2)
         self.x.xdotool("mousedown", 1)
         for _ in range(5):
             self.x.xdotool("mousemove_relative", "--", -20, 10)

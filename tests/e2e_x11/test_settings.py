@@ -42,7 +42,7 @@ class TypingOffTest(CalculatorTest):
     ARGS = ("--typing", "off")
 
     def test_typed_keys_leave_the_display_alone(self):
-        for key in ["1", "2", "plus", "3", "Return", "c"]:
+        for key in ["1", "2", "plus", "3", "Return"]:
             self.x.hold_key(key)
         time.sleep(0.5)
         self.assertEqual(self.calc.display_text(), "0")

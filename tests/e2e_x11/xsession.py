@@ -11,6 +11,7 @@ screenshot, and wait for a condition.
 import os
 import re
 import subprocess
+import tempfile
 
 from xdisplay import (BACKDROP, KEYCODE, SCREEN_H, SCREEN_W, Screenshot, Timeout, VirtualDisplay,  # noqa: F401
                       artifact_dir, stop, wait_until)
@@ -24,12 +25,16 @@ class Vitrino:
 
     def __init__(self, session, binary, args=(), env=None):
         self.session = session
+        # Standard error goes to a file: a pipe that nobody reads would stop a calculator that
+        # writes more than the pipe holds.
+        self.stderr = tempfile.TemporaryFile(mode="w+")
         self.process = subprocess.Popen([binary, *args], env=dict(session.env, **(env or {})),
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+                                        stdout=subprocess.DEVNULL, stderr=self.stderr)
         try:
             self.window = wait_until(self._find_window, what="the All_vitrino window")
             wait_until(lambda: self.wm_state() == "Normal" and self.display_text() is not None,
-                       what="the calculator to be shown")
+                       what=lambda: f"the calculator to be shown (WM_STATE {self.wm_state()}, "
+                                    f"display {self.display_text()!r}, exit status {self.process.poll()})")
         except Exception:
             # A calculator that never came up must not stay behind for the next test.
             self.end()
@@ -69,7 +74,7 @@ class Vitrino:
 
     def wait_for_display(self, text, timeout=10.0):
         wait_until(lambda: self.display_text() == text, timeout=timeout,
-                   what=f'display "{text}" (it shows "{self.display_text()}")')
+                   what=lambda: f'display "{text}" (it shows "{self.display_text()}")')
 
     def shape(self):
         """The window's bounding shape: (left, top, right, bottom) rectangles in window pixels."""
@@ -87,7 +92,7 @@ class Vitrino:
 
     def end(self):
         stop(self.process)
-        self.process.stderr.close()
+        self.stderr.close()
 
 
 class XSession(VirtualDisplay):
@@ -103,12 +108,17 @@ class XSession(VirtualDisplay):
         with open(self.manager_log, "w") as log:
             self.manager = subprocess.Popen(self.manager_command(), env=dict(self.env, **self.MANAGER_ENV),
                                             stdout=log, stderr=subprocess.STDOUT)
-        wait_until(lambda: "window id" in self.prop("root", "_NET_SUPPORTING_WM_CHECK"),
-                   what=f"{self.MANAGER} to manage the display")
-        # openbox announces itself a moment before it handles requests, and now and then drops
-        # one sent in between: a calculator started then was never mapped.
-        if self.ANSWERS_FRAME_EXTENTS:
-            self.wait_for_manager()
+        try:
+            wait_until(lambda: "window id" in self.prop("root", "_NET_SUPPORTING_WM_CHECK"),
+                       what=f"{self.MANAGER} to manage the display")
+            # openbox announces itself a moment before it handles requests, and now and then
+            # drops one sent in between: a calculator started then was never mapped.
+            if self.ANSWERS_FRAME_EXTENTS:
+                self.wait_for_manager()
+        except BaseException:
+            # A session that does not come up must not leave its display behind.
+            self.close()
+            raise
 
     def manager_command(self):
         return [self.MANAGER]
