@@ -1,9 +1,9 @@
-// Fuzzes the whole engine with random sequences of pointer positions (extremes included),
-// key presses and releases, typed-mode presses, Shift, Caps Lock and window moves, under
-// settings that the first byte chooses: 0 for the defaults, else the byte's bits and the next
-// bytes' dwell, key reading, scale and outline. After
-// every tick no key is left chosen, the dwell counter is below the firing threshold
-// (whatever fired was consumed), at most one key is lit, and the display is never empty.
+// Fuzzes the whole engine with random sequences of pointer positions (extremes included, and
+// the pointer unknown), key presses and releases, typed-mode key strokes, Shift, Caps Lock and
+// window moves, under settings that the first byte chooses: 0 for the defaults, else the
+// byte's bits and the next bytes' dwell, key reading, scale and outline. After every tick no
+// key is left chosen, the dwell counter is below the firing threshold (whatever fired was
+// consumed), at most one key is lit, and the display is never empty.
 #include <cstdint>
 #include <cstdlib>
 
@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Bytes in(data, size);
     ReplaySession s(settings_from(in));
     while (!in.empty()) {
-        switch (in.next() % 9) {
+        switch (in.next() % 10) {
             case 0: {  // onto a key's centre
                 const auto& r = vitrino::key_spec(static_cast<vitrino::KeyCode>(in.next() % vitrino::key_count)).hover;
                 s.move_to((r.h_low + r.h_high) / 2, (r.v_low + r.v_high) / 2);
@@ -81,18 +81,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 for (int i = 0; i < ticks; ++i) tick_and_check(s);
                 break;
             }
-            case 7:  // the window moves, possibly to fractional or far-off places
-                s.platform().frame.left_twips += static_cast<float>(in.next16());
-                s.platform().frame.top_twips += static_cast<float>(in.next16());
-                break;
-            case 8: {  // a press that a back end translated, any key, any character, a shortcut or not
-                vitrino::TypedPress press;
-                press.key = static_cast<vitrino::TypedKey>(in.next() % 7);
-                press.character = static_cast<char32_t>(static_cast<std::uint16_t>(in.next16()));
-                press.shortcut = (in.next() & 1) != 0;
-                s.calculator().key_typed(press);
+            case 7: {  // the window moves, possibly to places between pixels or far off
+                const int dx = in.next16(), dy = in.next16();
+                s.platform().frame.corner.x += dx / vitrino::twips_per_pixel;
+                s.platform().frame.corner.y += dy / vitrino::twips_per_pixel;
+                s.platform().shift.x += static_cast<float>(dx % vitrino::twips_per_pixel);
+                s.platform().shift.y += static_cast<float>(dy % vitrino::twips_per_pixel);
                 break;
             }
+            case 8: {  // a key stroke that a back end saw: any key, up or down, typing anything
+                vitrino::KeyStroke stroke;
+                stroke.key = static_cast<std::uint16_t>(in.next16()) % (2 * vitrino::key_strokes_kept);
+                const unsigned flags = in.next();
+                stroke.down = (flags & 1) != 0;
+                stroke.keypad_decimal = (flags & 2) != 0;
+                if (flags & 4) {
+                    vitrino::TypedPress press;
+                    press.key = static_cast<vitrino::TypedKey>(in.next() % 7);
+                    press.character = static_cast<char32_t>(static_cast<std::uint16_t>(in.next16()));
+                    stroke.types = press;
+                }
+                stroke.held = in.next();
+                stroke.consumed = in.next();
+                s.calculator().key_stroke(stroke);
+                break;
+            }
+            case 9: s.platform().pointer_known = !s.platform().pointer_known; break;
         }
     }
     tick_and_check(s);

@@ -22,7 +22,7 @@ using namespace vitrino;
 // A platform that nothing asks: the face is all the painter reads.
 class NoPlatform : public Platform {
 public:
-    ScreenPoint cursor_position() override { return {}; }
+    std::optional<ScreenPoint> cursor_position() override { return ScreenPoint{}; }
     std::int16_t async_key_state(int) override { return 0; }
     bool caps_lock_on() override { return false; }
     bool yield() override { return true; }

@@ -15,14 +15,14 @@ void All_vitrino::load() {
     keep_on_top();
     position_.opened(platform_);
     // A window that opens minimised appears when it first comes back.
-    if (platform_.window_state() != WindowState::minimised) face_appeared(platform_.cursor_position());
+    if (platform_.window_state() != WindowState::minimised) face_appeared(pointer_place());
 }
 
 void All_vitrino::changeFormEffect(std::int16_t mode) {
     // 2, every visible control, is the only mode there is.
     if (mode != 2) return;
-    const WindowFrame frame = platform_.window_frame();
-    platform_.apply_region(region_rects(face_, frame), input_rects(face_, frame, settings_.click_through));
+    const WindowRegion region = window_region(face_, frame_in_twips(), settings_.click_through, session_);
+    platform_.apply_region(region.bounding, region.input);
 }
 
 void All_vitrino::set_initial_state() {

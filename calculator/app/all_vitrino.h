@@ -39,6 +39,7 @@ class All_vitrino final : public TitleCommands {
     Platform& platform_;
     const Settings settings_;
     const WindowPlace place_;
+    const Session session_;
     Face face_{settings_.scale.factor, settings_.outline};
     FaceChanges changes_{face_};
     KeyHover hover_;
@@ -50,9 +51,10 @@ class All_vitrino final : public TitleCommands {
     PositionKeeper position_{place_.position_file};
 
 public:
-    // The settings widen how it is operated; the defaults are the classic behaviour.
-    explicit All_vitrino(Platform& platform, Settings settings = {}, WindowPlace place = {})
-        : platform_(platform), settings_(std::move(settings)), place_(std::move(place)) {}
+    // The settings widen how it is operated; the defaults are the classic behaviour. The
+    // session is what the back end found out about the desktop before it started.
+    explicit All_vitrino(Platform& platform, Settings settings = {}, WindowPlace place = {}, Session session = {})
+        : platform_(platform), settings_(std::move(settings)), place_(std::move(place)), session_(session) {}
     All_vitrino(const All_vitrino&) = delete;
     All_vitrino& operator=(const All_vitrino&) = delete;
 
@@ -115,9 +117,12 @@ public:
 
     // The keyboard poll: a calculator character typed anywhere fires its key in this tick.
     void keytest();
-    // Typed mode: a key pressed anywhere on the desktop, as the user's layout typed it,
-    // handed over by the back end in the order the presses came. The key it fires waits
-    // for the keyboard step of a tick, which takes one per tick; other modes ignore it.
+    // Typed mode: a key going down or coming up anywhere on the desktop, as the back end saw
+    // it under the user's layout, handed over in the order they came. The keyboard says which
+    // strokes are presses; the key a press fires waits for the keyboard step of a tick, which
+    // takes one per tick. Other modes ignore them.
+    void key_stroke(const KeyStroke& stroke);
+    // A press as the keyboard took it from a stroke: what vitrino-replay types.
     void key_typed(const TypedPress& press);
 
     // The title bar's commands; the window system's close request runs close_program too.
@@ -147,6 +152,12 @@ public:
     const std::string& display() const { return face_.display(); }
 
 private:
+    // Where the pointer is, for every rule. One that the window system cannot place is away
+    // from the calculator: on no key, title item or window of it, so that nothing is lit,
+    // counts, holds or fires, and its coming back, wherever that is, is a movement.
+    ScreenPoint pointer_place();
+    // The window's frame as the region and the pointer offsets reckon with it.
+    TwipsFrame frame_in_twips() { return in_twips(platform_.window_frame(), platform_.between_pixels()); }
     void keep_on_top();
     void check_key(KeyCode code) { hover_.check_key(face_, code); }
     // The action of the key that fires in this tick.

@@ -3,6 +3,9 @@
 // key's action; then the title dwell. Each step is a part's; the tick only orders them.
 #include "app/all_vitrino.h"
 
+#include <cstdint>
+#include <limits>
+
 namespace vitrino {
 namespace {
 
@@ -36,10 +39,16 @@ const HitTest hit_tests[key_count] = {
 
 }  // namespace
 
+ScreenPoint All_vitrino::pointer_place() {
+    // No screen has this point, and no window lies there.
+    constexpr ScreenPoint away{std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::min()};
+    return platform_.cursor_position().value_or(away);
+}
+
 void All_vitrino::mousemotion() {
-    const ScreenPoint pointer = platform_.cursor_position();
+    const ScreenPoint pointer = pointer_place();
     buttonpush = std::int16_t{-1};
-    hover_.publish_offsets(face_, platform_.window_frame(), pointer);
+    hover_.publish_offsets(face_, frame_in_twips(), pointer);
     const bool moved = dwell_.motion_test(pointer);
     all_labels_black();
     dwell_.remember_pointer(pointer);
@@ -86,6 +95,8 @@ void All_vitrino::keytest() {
     }
     ending_ = !platform_.yield();
 }
+
+void All_vitrino::key_stroke(const KeyStroke& stroke) { keyboard_.key_stroke(stroke); }
 
 void All_vitrino::key_typed(const TypedPress& press) { keyboard_.key_typed(press); }
 

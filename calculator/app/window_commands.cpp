@@ -21,7 +21,7 @@ void All_vitrino::show_help() {
 
 void All_vitrino::come_forward() {
     // One that was not minimised may have lain on another desktop or under another window.
-    if (!ask_face_back()) face_appeared(platform_.cursor_position());
+    if (!ask_face_back()) face_appeared(pointer_place());
 }
 
 void All_vitrino::close_help() {
@@ -34,7 +34,7 @@ bool All_vitrino::ask_face_back() {
     const bool minimised = platform_.window_state() == WindowState::minimised;
     // It appears at the tick that finds it back, whenever the window system carries the
     // request out, under the pointer as it rests now.
-    if (minimised) appearance_hold_.asked_back(platform_.cursor_position());
+    if (minimised) appearance_hold_.asked_back(pointer_place());
     platform_.set_window_state(WindowState::normal);
     return minimised;
 }

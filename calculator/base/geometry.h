@@ -40,28 +40,4 @@ constexpr PixelRect to_pixels(const TwipsRect& r) {
             (r.top + r.height) / twips_per_pixel};
 }
 
-// The main window as the window system has it: the outer corner and size in twips (as the
-// window toolkit reports them, single precision) and the client size in pixels.
-struct WindowFrame {
-    float left_twips = 0, top_twips = 0;
-    float outer_width_twips = 0, outer_height_twips = 0;
-    float client_width = 0, client_height = 0;
-};
-
-// Where the client area lies inside the outer frame, in pixels: `side` from the left edge,
-// `top` from the top edge. The frame's sides are taken as equal, so bw = (outer width -
-// client width) / 2 and th = outer height - bw - client height; single precision, as the
-// window toolkit reports its sizes. The region and the pointer offsets both place the face
-// with it, so that what is drawn and what hovers agree on every frame.
-struct FrameInsets {
-    float side = 0, top = 0;
-};
-
-inline FrameInsets frame_insets(const WindowFrame& frame) {
-    const float outer_width = frame.outer_width_twips / twips_per_pixel;
-    const float outer_height = frame.outer_height_twips / twips_per_pixel;
-    const float bw = (outer_width - frame.client_width) / 2;
-    return {bw, outer_height - bw - frame.client_height};
-}
-
 }  // namespace vitrino

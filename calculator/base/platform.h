@@ -7,6 +7,7 @@
 #include <span>
 
 #include "base/geometry.h"
+#include "base/window_frame.h"
 
 namespace vitrino {
 
@@ -16,8 +17,9 @@ class Platform {
 public:
     virtual ~Platform() = default;
 
-    // The pointer's position on the screen, in pixels.
-    virtual ScreenPoint cursor_position() = 0;
+    // The pointer's position on the screen, in pixels; nothing while the window system cannot
+    // say where it is (XWayland, once the pointer has left for a Wayland window).
+    virtual std::optional<ScreenPoint> cursor_position() = 0;
     // The asynchronous state of a virtual key: top bit down now, lowest bit pressed since the
     // previous query of that key (a query clears it).
     virtual std::int16_t async_key_state(int virtual_key) = 0;
@@ -26,12 +28,17 @@ public:
     // Delivers every pending window event, then returns; false once the program is ending, so
     // that the interrupted tick does not go on.
     virtual bool yield() = 0;
-    // The main window's outer position and size and its client size.
+    // The main window's outer corner and size and its client size, in whole pixels.
     virtual WindowFrame window_frame() = 0;
-    // Gives the window the shape of the union of the `drawn` rectangles (window coordinates),
-    // and lets the pointer reach it where the `input` rectangles lie, which cover the drawn
-    // ones. A window system whose shape takes the pointer wherever it is drawn ignores `input`.
-    virtual void apply_region(std::span<const PixelRect> drawn, std::span<const PixelRect> input) = 0;
+    // Where the window lies between pixels, as the classic toolkit could place it: window
+    // systems put windows on whole pixels, as this default says. The fake platform of the
+    // tests and of vitrino-replay answers otherwise, for pointer offsets with fractions.
+    virtual TwipsShift between_pixels() { return {}; }
+    // Gives the window the shape of the union of the `bounding` rectangles (window
+    // coordinates), and lets the pointer reach it where the `input` rectangles lie, which
+    // cover the bounding ones: both as they are. A window system whose shape takes the
+    // pointer wherever it is drawn ignores `input`.
+    virtual void apply_region(std::span<const PixelRect> bounding, std::span<const PixelRect> input) = 0;
 
     // Shows the main window, not modal, as loading does once.
     virtual void show_main_window() = 0;

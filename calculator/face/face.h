@@ -56,6 +56,11 @@ enum class FontRole {
 // The face's controls use the roles before dialog: a painter keeps one font for each,
 // indexed by the role.
 inline constexpr std::size_t face_font_count = static_cast<std::size_t>(FontRole::dialog);
+// Which of those fonts a painter draws a role's text in: the role's own, and for the dialog
+// role, which no control of the face has, the standard font.
+constexpr std::size_t face_font_index(FontRole role) {
+    return role == FontRole::dialog ? static_cast<std::size_t>(FontRole::standard) : static_cast<std::size_t>(role);
+}
 
 struct FontSpec {
     int pixel_height;

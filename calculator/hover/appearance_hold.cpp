@@ -1,7 +1,6 @@
 // The rest is the dwell's own, so that what counts as the pointer moving is the same here.
 #include "hover/appearance_hold.h"
 
-#include <cmath>
 #include <utility>
 
 namespace vitrino {
@@ -10,9 +9,8 @@ namespace {
 // The window's outer rectangle in pixels, frame included: a pointer on the frame rests on
 // the window too.
 PixelRect outer_rect(const WindowFrame& frame) {
-    const auto pixels = [](float twips) { return static_cast<std::int32_t>(std::lround(twips / twips_per_pixel)); };
-    const std::int32_t left = pixels(frame.left_twips), top = pixels(frame.top_twips);
-    return {left, top, left + pixels(frame.outer_width_twips), top + pixels(frame.outer_height_twips)};
+    const ScreenPoint at = frame.corner;
+    return {at.x, at.y, at.x + frame.outer.width, at.y + frame.outer.height};
 }
 
 }  // namespace

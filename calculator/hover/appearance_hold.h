@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "base/geometry.h"
+#include "base/window_frame.h"
 #include "hover/rest.h"
 
 namespace vitrino {

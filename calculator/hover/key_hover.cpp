@@ -6,7 +6,7 @@
 
 namespace vitrino {
 
-void KeyHover::publish_offsets(Face& face, const WindowFrame& frame, ScreenPoint pointer) {
+void KeyHover::publish_offsets(Face& face, const TwipsFrame& frame, ScreenPoint pointer) {
     // From the client area as the frame places it, the rule the region follows too, so that
     // the hover rectangles lie on the drawn keys whatever the frame. Always 15 twips to the
     // pixel, whatever the screen's density. A face drawn at a scale F is measured in its own

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "base/geometry.h"
+#include "base/window_frame.h"
 #include "face/face.h"
 #include "numbers/value.h"
 
@@ -23,7 +24,7 @@ class KeyHover {
 public:
     // Writes the offsets of a pointer on the screen, with the window where its frame lies, into
     // the hidden labels, and reads them back.
-    void publish_offsets(Face& face, const WindowFrame& frame, ScreenPoint pointer);
+    void publish_offsets(Face& face, const TwipsFrame& frame, ScreenPoint pointer);
     // Reads the offsets back from the labels' text, once a tick, after they are written.
     void read_offsets(const Face& face);
     // The offsets read back; nothing where the labels hold no number.

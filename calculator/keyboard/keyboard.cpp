@@ -30,6 +30,10 @@ std::optional<KeyCode> Keyboard::read(Platform& platform) {
     return poll(platform);
 }
 
+void Keyboard::key_stroke(const KeyStroke& stroke) {
+    if (const auto press = strokes_.press(stroke)) key_typed(*press);
+}
+
 void Keyboard::key_typed(const TypedPress& press) {
     if (!typing_ || reading_ != KeyReading::typed) return;
     if (const auto code = key_for_press(press)) typed_keys_.push(*code);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 
+#include "base/window_frame.h"
 #include "face/face.h"
 
 namespace vitrino {
@@ -75,6 +76,16 @@ bool near_pointer(ScreenPoint corner, PixelSize outer, ScreenPoint pointer) {
 
 }  // namespace
 
+ScreenLayout screen_layout(const PixelRect& whole, std::span<const Monitor> listed) {
+    ScreenLayout layout{whole, {}};
+    for (const bool primary : {true, false}) {
+        for (const Monitor& monitor : listed) {
+            if (monitor.primary == primary) layout.monitors.push_back(monitor.area);
+        }
+    }
+    return layout;
+}
+
 WindowShape window_shape(PixelSize outer, ClientPoint client_origin, double scale) {
     const Face face(scale);
     PixelRect bar = face.control(face.index_of(ControlRole::title)).pixels();
@@ -82,6 +93,10 @@ WindowShape window_shape(PixelSize outer, ClientPoint client_origin, double scal
         bar = united(bar, face.control(face.index_of(role)).pixels());
     }
     return {outer, at(bar, {client_origin.x, client_origin.y})};
+}
+
+WindowShape classic_window_shape(double scale) {
+    return window_shape(classic_outer_size(scaled(client_size, scale)), classic_client_origin, scale);
 }
 
 ScreenPoint geometry_corner(const GeometryOption& geometry, const PixelRect& whole, PixelSize outer) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "base/geometry.h"
@@ -21,6 +22,15 @@ struct ScreenLayout {
     std::vector<PixelRect> monitors;
 };
 
+// A monitor as the system lists it.
+struct Monitor {
+    PixelRect area;
+    bool primary = false;
+};
+// The layout of a screen with the monitors that the system lists, in its order: the primary
+// goes first, so that it wins when two monitors are as near to a place.
+ScreenLayout screen_layout(const PixelRect& whole, std::span<const Monitor> listed);
+
 // The main window's outer size, and its title bar (the face's drag handle) in window
 // coordinates, which depends on where the system puts the client area and on the face's scale.
 struct WindowShape {
@@ -28,6 +38,9 @@ struct WindowShape {
     PixelRect title_bar;
 };
 WindowShape window_shape(PixelSize outer, ClientPoint client_origin, double scale = 1);
+// The same with the classic frame around the face, where the window system leaves the frame
+// to the program (X).
+WindowShape classic_window_shape(double scale = 1);
 
 // What the settings and the position file ask for.
 struct PlaceRequest {

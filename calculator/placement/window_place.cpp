@@ -2,19 +2,9 @@
 // once, where it ends, not at every step.
 #include "placement/window_place.h"
 
-#include <cmath>
-
 #include "placement/position_file.h"
 
 namespace vitrino {
-namespace {
-
-ScreenPoint outer_corner(const WindowFrame& frame) {
-    return {static_cast<std::int32_t>(std::lround(frame.left_twips / twips_per_pixel)),
-            static_cast<std::int32_t>(std::lround(frame.top_twips / twips_per_pixel))};
-}
-
-}  // namespace
 
 void PositionKeeper::after_pass(Platform& platform, bool dragging) {
     if (file_.empty()) return;
@@ -23,7 +13,7 @@ void PositionKeeper::after_pass(Platform& platform, bool dragging) {
         seen_.reset();
         return;
     }
-    const ScreenPoint corner = outer_corner(platform.window_frame());
+    const ScreenPoint corner = platform.window_frame().corner;
     const bool still = seen_ == corner;
     seen_ = corner;
     if (!still || kept_ == corner) return;
@@ -34,7 +24,7 @@ void PositionKeeper::after_pass(Platform& platform, bool dragging) {
 }
 
 void PositionKeeper::opened(Platform& platform) {
-    if (!file_.empty()) kept_ = outer_corner(platform.window_frame());
+    if (!file_.empty()) kept_ = platform.window_frame().corner;
 }
 
 }  // namespace vitrino

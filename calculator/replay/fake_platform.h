@@ -13,21 +13,14 @@ namespace vitrino {
 
 class FakePlatform : public Platform {
 public:
-    // The classic frame: client area 4 px right of and 30 px below the outer corner.
-    static constexpr WindowFrame classic_frame{0, 0, 372 * 15, 435 * 15, 364, 401};
-    // The same frame around the client area of a face drawn at a scale.
-    static WindowFrame classic_frame_at(double scale) {
-        const PixelSize client = scaled(client_size, scale);
-        return {0,
-                0,
-                static_cast<float>((client.width + 8) * 15),
-                static_cast<float>((client.height + 34) * 15),
-                static_cast<float>(client.width),
-                static_cast<float>(client.height)};
-    }
+    // The classic frame around the client area of a face drawn at a scale, at the screen's
+    // corner.
+    static WindowFrame classic_frame_at(double scale) { return classic_frame({}, scaled(client_size, scale)); }
 
     ScreenPoint pointer{};
-    WindowFrame frame = classic_frame;
+    bool pointer_known = true;  // false: the window system cannot say where the pointer is
+    WindowFrame frame = classic_frame_at(1);
+    TwipsShift shift;  // where the window lies between pixels, for offsets with fractions
     bool caps_lock = false;
     bool ending = false;  // what yield reports
     int yields = 0;
@@ -52,7 +45,10 @@ public:
     // Every key up, with no press left to report.
     void release_all() { keys_ = {}; }
 
-    ScreenPoint cursor_position() override { return pointer; }
+    std::optional<ScreenPoint> cursor_position() override {
+        if (!pointer_known) return std::nullopt;
+        return pointer;
+    }
     std::int16_t async_key_state(int virtual_key) override {
         ++key_queries;
         return keys_.query(virtual_key);
@@ -63,8 +59,9 @@ public:
         return !ending;
     }
     WindowFrame window_frame() override { return frame; }
-    void apply_region(std::span<const PixelRect> drawn, std::span<const PixelRect> input) override {
-        region.assign(drawn.begin(), drawn.end());
+    TwipsShift between_pixels() override { return shift; }
+    void apply_region(std::span<const PixelRect> bounding, std::span<const PixelRect> input) override {
+        region.assign(bounding.begin(), bounding.end());
         input_region.assign(input.begin(), input.end());
         commands.push_back("region");
     }
@@ -80,8 +77,8 @@ public:
         commands.push_back(std::string("state ") + names[static_cast<int>(s)]);
     }
     void move_window(int dx, int dy) override {
-        frame.left_twips += static_cast<float>(dx * 15);
-        frame.top_twips += static_cast<float>(dy * 15);
+        frame.corner.x += dx;
+        frame.corner.y += dy;
         commands.push_back("move " + std::to_string(dx) + " " + std::to_string(dy));
     }
     void show_help() override {

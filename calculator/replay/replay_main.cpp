@@ -14,8 +14,8 @@ constexpr vitrino::UsageInput script_input{
     "< SCRIPT",
     "Runs the replay SCRIPT from standard input on the calculator, without a window,\n"
     "and prints \"display=TEXT lit=CODE\" after each command: type TEXT, hover CODE\n"
-    "TICKS, point H V TICKS, caps on|off, title ITEM TICKS, help-close TICKS,\n"
-    "help-over CODE, minimise, restore or second-start.\n"};
+    "TICKS, point H V TICKS, pointer unknown TICKS, caps on|off, title ITEM TICKS,\n"
+    "help-close TICKS, help-over CODE, minimise, restore or second-start.\n"};
 
 }  // namespace
 

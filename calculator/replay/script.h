@@ -6,6 +6,10 @@
 //                      With --keys typed, each character (UTF-8) is one typed press instead.
 //   hover CODE TICKS   rest on the centre of key CODE's hover rectangle for TICKS ticks
 //   point H V TICKS    rest at pointer offsets (H, V), which may be negative or fractional
+//   pointer unknown TICKS
+//                      the window system cannot say where the pointer is, for TICKS ticks,
+//                      as XWayland once the pointer has left for a Wayland window; it stays
+//                      so until a hover, point, title or help-close puts it somewhere
 //   caps on|off        the Caps Lock toggle
 //   title ITEM TICKS   rest on the middle of a title-bar item: help ("?"), minimise or close ("X")
 //   help-close TICKS   rest on the middle of the help window's "close" button

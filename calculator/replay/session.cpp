@@ -130,6 +130,13 @@ void ReplaySession::run_command(std::string_view line) {
         const PixelRect r = help_close_button().pixels(calculator_.face().scale());
         platform_.pointer = {platform_.help_origin.x + (r.left + r.right) / 2,
                              platform_.help_origin.y + (r.top + r.bottom) / 2};
+        platform_.pointer_known = true;
+        rest_for(count);
+    } else if (command == "pointer") {
+        const auto args = words(rest, 2);
+        if (args[0] != "unknown") throw ReplayError("pointer takes unknown, not '" + std::string(args[0]) + "'");
+        const long long count = ticks(args[1]);
+        platform_.pointer_known = false;
         rest_for(count);
     } else if (command == "help-over") {
         help_over(key_code(words(rest, 1)[0]));
@@ -162,8 +169,8 @@ std::string ReplaySession::status() const {
     return text;
 }
 
-// The pointer stands on whole screen pixels; a fractional offset comes from a window whose
-// position in twips is not a multiple of 15, as a real window can have. The fake's frame has
+// The pointer stands on whole screen pixels; a fractional offset comes from a window that lies
+// between pixels, as the classic toolkit could place it in twips. The fake's frame has
 // whole insets, so the offsets' origin stands on a whole pixel when the window is at 0, 0 and
 // the face at a whole scale; its fraction at another scale goes into the window's place too.
 // Offsets are the face's own pixels, F screen pixels each.
@@ -171,11 +178,13 @@ void ReplaySession::move_to(double h, double v) {
     const double scale = calculator_.face().scale();
     const double whole_h = std::floor(h * scale), whole_v = std::floor(v * scale);
     const double origin_x = pointer_origin.x * scale, origin_y = pointer_origin.y * scale;
-    const FrameInsets insets = frame_insets(platform_.frame);
+    const FrameInsets insets = frame_insets(in_twips(platform_.frame));
     platform_.pointer = {screen_pixel(whole_h + insets.side) + static_cast<std::int32_t>(origin_x),
                          screen_pixel(whole_v + insets.top) + static_cast<std::int32_t>(origin_y)};
-    platform_.frame.left_twips = static_cast<float>((whole_h - h * scale + (std::floor(origin_x) - origin_x)) * 15);
-    platform_.frame.top_twips = static_cast<float>((whole_v - v * scale + (std::floor(origin_y) - origin_y)) * 15);
+    platform_.pointer_known = true;
+    platform_.frame.corner = {};
+    platform_.shift = {static_cast<float>((whole_h - h * scale + (std::floor(origin_x) - origin_x)) * 15),
+                       static_cast<float>((whole_v - v * scale + (std::floor(origin_y) - origin_y)) * 15)};
 }
 
 void ReplaySession::move_to_key(KeyCode code) {
@@ -186,19 +195,25 @@ void ReplaySession::move_to_key(KeyCode code) {
 // Where hover CODE would rest, the pointer and the window staying where they are.
 void ReplaySession::help_over(KeyCode code) {
     const ScreenPoint pointer = platform_.pointer;
+    const bool known = platform_.pointer_known;
     const WindowFrame frame = platform_.frame;
+    const TwipsShift shift = platform_.shift;
     move_to_key(code);
     const ScreenPoint key = platform_.pointer;
     platform_.pointer = pointer;
+    platform_.pointer_known = known;
     platform_.frame = frame;
+    platform_.shift = shift;
     const PixelRect r = help_close_button().pixels(calculator_.face().scale());
     platform_.help_origin = {key.x - (r.left + r.right) / 2, key.y - (r.top + r.bottom) / 2};
 }
 
 void ReplaySession::move_to_client(ClientPoint at) {
-    const FrameInsets insets = frame_insets(platform_.frame);
+    const FrameInsets insets = frame_insets(in_twips(platform_.frame));
     platform_.pointer = {at.x + static_cast<std::int32_t>(insets.side), at.y + static_cast<std::int32_t>(insets.top)};
-    platform_.frame.left_twips = platform_.frame.top_twips = 0;
+    platform_.pointer_known = true;
+    platform_.frame.corner = {};
+    platform_.shift = {};
 }
 
 void ReplaySession::tick() {

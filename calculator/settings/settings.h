@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "base/session.h"
 #include "face/look.h"
 #include "settings/geometry_option.h"
 
@@ -26,13 +27,6 @@ struct ScaleSetting {
         return from_desktop ? ScaleSetting{desktop_factor, false} : *this;
     }
     bool operator==(const ScaleSetting&) const = default;
-};
-
-// What a back end finds out about the desktop session before the engine starts. Under
-// XWayland the X server knows the pointer only while it is over an X window: a position
-// it keeps after the pointer has left for a Wayland window is stale.
-struct Session {
-    bool xwayland = false;
 };
 
 // An on/off setting whose default the session chooses: once the command line or the file

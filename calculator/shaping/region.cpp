@@ -23,7 +23,7 @@ PixelRect in_window(const PixelRect& r, float bw, float th) {
 
 }  // namespace
 
-std::vector<PixelRect> region_rects(const Face& face, const WindowFrame& frame) {
+std::vector<PixelRect> region_rects(const Face& face, const TwipsFrame& frame) {
     const auto [bw, th] = frame_insets(frame);
 
     std::vector<PixelRect> rects;
@@ -34,7 +34,7 @@ std::vector<PixelRect> region_rects(const Face& face, const WindowFrame& frame) 
     return rects;
 }
 
-std::vector<PixelRect> input_rects(const Face& face, const WindowFrame& frame, bool click_through) {
+std::vector<PixelRect> input_rects(const Face& face, const TwipsFrame& frame, bool click_through) {
     std::vector<PixelRect> rects = region_rects(face, frame);
     if (click_through) return rects;
     const auto [bw, th] = frame_insets(frame);
@@ -50,6 +50,16 @@ std::vector<PixelRect> input_rects(const Face& face, const WindowFrame& frame, b
         rects.push_back(in_window(cell, bw, th));
     }
     return rects;
+}
+
+WindowRegion window_region(const Face& face, const TwipsFrame& frame, bool click_through, const Session& session) {
+    WindowRegion region{region_rects(face, frame), input_rects(face, frame, click_through)};
+    // The server lets the pointer in only where the bounding shape and the input shape
+    // overlap. Under XWayland the compositors also send the pointer to the window behind
+    // wherever the bounding shape leaves a hole, so the input's key cells join the bounding
+    // shape there, drawn transparent, where the window has an alpha channel to draw them so.
+    if (session.xwayland && session.drawn_with_alpha) region.bounding = region.input;
+    return region;
 }
 
 }  // namespace vitrino

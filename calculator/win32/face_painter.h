@@ -28,7 +28,7 @@ public:
     void invalidate(HWND window, const Face& face, std::span<const std::size_t> changed);
 
     // The font of a role that the face's controls use.
-    HFONT font(FontRole role) const { return fonts_[static_cast<std::size_t>(role) % face_font_count].get(); }
+    HFONT font(FontRole role) const { return fonts_[face_font_index(role)].get(); }
 
 private:
     static bool painted_by_us(const Control& control) {

@@ -153,9 +153,9 @@ LRESULT MainWindow::handle_message(HWND window, UINT message, WPARAM wparam, LPA
             return 0;
         }
         case WM_INPUT:
-            if (const auto press =
+            if (const auto stroke =
                     raw_keyboard_ ? raw_keyboard_->read(reinterpret_cast<HRAWINPUT>(lparam)) : std::nullopt) {
-                vitrino_.key_typed(*press);
+                vitrino_.key_stroke(*stroke);
             }
             break;  // DefWindowProc frees the input's data
         case come_forward_message: vitrino_.come_forward(); return 0;

@@ -6,6 +6,8 @@
 // layout, which Wine does not always give their scan codes (it reads 0x37 as Print Screen).
 #include "win32/raw_keyboard.h"
 
+#include <utility>
+
 namespace vitrino::win32 {
 namespace {
 
@@ -66,7 +68,7 @@ RawKeyboard::~RawKeyboard() {
     if (registered_) register_keyboard(nullptr, RIDEV_REMOVE);
 }
 
-std::optional<TypedPress> RawKeyboard::read(HRAWINPUT input) {
+std::optional<KeyStroke> RawKeyboard::read(HRAWINPUT input) {
     RAWINPUT data{};
     UINT size = sizeof data;
     if (GetRawInputData(input, RID_INPUT, &data, &size, sizeof(RAWINPUTHEADER)) == static_cast<UINT>(-1)) {
@@ -76,62 +78,88 @@ std::optional<TypedPress> RawKeyboard::read(HRAWINPUT input) {
     return key_event(data.data.keyboard);
 }
 
-std::optional<TypedPress> RawKeyboard::key_event(const RAWKEYBOARD& event) {
+std::optional<KeyStroke> RawKeyboard::key_event(const RAWKEYBOARD& event) {
     // Pause's E1 sequence, and the overrun code of a keyboard that lost keys.
     if ((event.Flags & RI_KEY_E1) || event.VKey == 0xFF || event.MakeCode >= 0x100) return std::nullopt;
     const unsigned key = event.MakeCode | ((event.Flags & RI_KEY_E0) ? e0 : 0);
     // The system's fake Shift around keypad and cursor keys, with E0: no key of the user's.
     if (event.VKey == VK_SHIFT && (key & e0)) return std::nullopt;
-    if (event.Flags & RI_KEY_BREAK) {
-        down_[key] = false;
-        return std::nullopt;
+    KeyStroke stroke;
+    stroke.key = key;
+    stroke.down = (event.Flags & RI_KEY_BREAK) == 0;
+    if (is_modifier(event.VKey)) {
+        follow_modifier(key, event.VKey, stroke.down);
+        return stroke;
     }
-    if (down_[key]) return std::nullopt;  // auto-repeat
-    down_[key] = true;
-    if (event.VKey == VK_CAPITAL) caps_lock_ = !caps_lock_;
-    if (event.VKey == VK_NUMLOCK) num_lock_ = !num_lock_;
-    if (is_modifier(event.VKey)) return std::nullopt;
+    if (!stroke.down) return stroke;
 
+    const ModifierKeys held = modifier_keys();
+    stroke.keypad_decimal = key == keypad_decimal;
+    stroke.held = modifiers(held);
     const HKL layout = foreground_layout();
     UINT virtual_key = MapVirtualKeyExW(key & e0 ? 0xE000 | (key & 0xFF) : key, MAPVK_VSC_TO_VK_EX, layout);
     if (virtual_key == 0) virtual_key = event.VKey;
-    return typed(key, virtual_key, layout);
+    stroke.types = typed(key, virtual_key, layout, held);
+    return stroke;
 }
 
-std::optional<TypedPress> RawKeyboard::typed(unsigned key, UINT virtual_key, HKL layout) const {
-    const bool shift = down(left_shift) || down(right_shift);
-    // Windows reads AltGr, the right Alt, as Ctrl and Alt together.
-    const bool ctrl = down(left_ctrl) || down(right_ctrl) || down(right_alt);
-    const bool alt = down(left_alt) || down(right_alt);
-    // Ctrl and Alt together are AltGr, which types characters; one of them alone is a shortcut.
-    const bool shortcut = ctrl != alt || down(left_logo) || down(right_logo);
+void RawKeyboard::follow_modifier(unsigned key, UINT virtual_key, bool down) {
+    const bool was_down = std::exchange(down_[key], down);
+    // A lock toggles as its key goes down, not again while the keyboard repeats it.
+    if (!down || was_down) return;
+    if (virtual_key == VK_CAPITAL) caps_lock_ = !caps_lock_;
+    if (virtual_key == VK_NUMLOCK) num_lock_ = !num_lock_;
+}
 
-    const bool keypad_numbers = num_lock_ && !shift;
-    if (key == keypad_decimal) {
-        return TypedPress{.key = keypad_numbers ? TypedKey::keypad_decimal : TypedKey::delete_key,
-                          .shortcut = shortcut};
+RawKeyboard::ModifierKeys RawKeyboard::modifier_keys() const {
+    // Windows reads AltGr, the right Alt, as Ctrl and Alt together.
+    return {.shift = down(left_shift) || down(right_shift),
+            .ctrl = down(left_ctrl) || down(right_ctrl) || down(right_alt),
+            .alt = down(left_alt) || down(right_alt),
+            .logo = down(left_logo) || down(right_logo)};
+}
+
+// Ctrl and Alt together are AltGr, with which Windows' layouts type characters.
+Modifiers RawKeyboard::modifiers(const ModifierKeys& held) {
+    Modifiers set = 0;
+    if (held.shift) set |= modifier::shift;
+    if (held.ctrl && held.alt) {
+        set |= modifier::altgr;
+    } else {
+        if (held.ctrl) set |= modifier::ctrl;
+        if (held.alt) set |= modifier::alt;
     }
+    if (held.logo) set |= modifier::logo;
+    return set;
+}
+
+std::optional<TypedPress> RawKeyboard::typed(unsigned key, UINT virtual_key, HKL layout,
+                                             const ModifierKeys& held) const {
+    // With Num Lock on and no Shift the keypad types its digits and decimal point, else it is
+    // the cursor keys and Delete, as Windows reads it.
+    const bool keypad_numbers = num_lock_ && !held.shift;
+    if (key == keypad_decimal)
+        return TypedPress{.key = keypad_numbers ? TypedKey::keypad_decimal : TypedKey::delete_key};
     for (const KeypadKey& pad : keypad) {
         if (pad.key != key) continue;
         if (pad.digit && !keypad_numbers) return std::nullopt;  // the cursor keys
         virtual_key = pad.virtual_key;
     }
     switch (virtual_key) {
-        case VK_RETURN:
-            return TypedPress{.key = key & e0 ? TypedKey::keypad_enter : TypedKey::enter, .shortcut = shortcut};
-        case VK_BACK: return TypedPress{.key = TypedKey::backspace, .shortcut = shortcut};
-        case VK_ESCAPE: return TypedPress{.key = TypedKey::escape, .shortcut = shortcut};
-        case VK_DELETE: return TypedPress{.key = TypedKey::delete_key, .shortcut = shortcut};
+        case VK_RETURN: return TypedPress{.key = key & e0 ? TypedKey::keypad_enter : TypedKey::enter};
+        case VK_BACK: return TypedPress{.key = TypedKey::backspace};
+        case VK_ESCAPE: return TypedPress{.key = TypedKey::escape};
+        case VK_DELETE: return TypedPress{.key = TypedKey::delete_key};
     }
     // A dead key would start a composition in the foreground window's state on systems that
     // ignore keep_keyboard_state; it types nothing by itself anyway.
     if (MapVirtualKeyExW(virtual_key, MAPVK_VK_TO_CHAR, layout) & 0x80000000) return std::nullopt;
 
-    constexpr BYTE held = 0x80, toggled = 0x01;
+    constexpr BYTE pressed = 0x80, toggled = 0x01;
     BYTE state[256] = {};
-    if (shift) state[VK_SHIFT] = state[down(left_shift) ? VK_LSHIFT : VK_RSHIFT] = held;
-    if (ctrl) state[VK_CONTROL] = state[down(right_ctrl) ? VK_RCONTROL : VK_LCONTROL] = held;
-    if (alt) state[VK_MENU] = state[down(right_alt) ? VK_RMENU : VK_LMENU] = held;
+    if (held.shift) state[VK_SHIFT] = state[down(left_shift) ? VK_LSHIFT : VK_RSHIFT] = pressed;
+    if (held.ctrl) state[VK_CONTROL] = state[down(right_ctrl) ? VK_RCONTROL : VK_LCONTROL] = pressed;
+    if (held.alt) state[VK_MENU] = state[down(right_alt) ? VK_RMENU : VK_LMENU] = pressed;
     if (caps_lock_) state[VK_CAPITAL] = toggled;
     if (num_lock_) state[VK_NUMLOCK] = toggled;
 
@@ -145,7 +173,7 @@ std::optional<TypedPress> RawKeyboard::typed(unsigned key, UINT virtual_key, HKL
     } else {
         return std::nullopt;  // nothing, a dead key, or more than one character
     }
-    return TypedPress{.character = character, .shortcut = shortcut};
+    return TypedPress{.character = character};
 }
 
 }  // namespace vitrino::win32

@@ -2,21 +2,18 @@
 
 #include <windows.h>
 
+#include <vector>
+
 namespace vitrino::win32 {
 namespace {
 
-BOOL CALLBACK add_monitor(HMONITOR monitor, HDC, LPRECT, LPARAM layout_address) {
-    auto& layout = *reinterpret_cast<ScreenLayout*>(layout_address);
+BOOL CALLBACK add_monitor(HMONITOR monitor, HDC, LPRECT, LPARAM list_address) {
     MONITORINFO info{};
     info.cbSize = sizeof(info);
     if (!GetMonitorInfoW(monitor, &info)) return TRUE;
     const RECT& r = info.rcMonitor;
-    const PixelRect area{r.left, r.top, r.right, r.bottom};
-    if (info.dwFlags & MONITORINFOF_PRIMARY) {
-        layout.monitors.insert(layout.monitors.begin(), area);
-    } else {
-        layout.monitors.push_back(area);
-    }
+    reinterpret_cast<std::vector<Monitor>*>(list_address)
+        ->push_back({{r.left, r.top, r.right, r.bottom}, (info.dwFlags & MONITORINFOF_PRIMARY) != 0});
     return TRUE;
 }
 
@@ -24,10 +21,10 @@ BOOL CALLBACK add_monitor(HMONITOR monitor, HDC, LPRECT, LPARAM layout_address) 
 
 ScreenLayout screen_layout() {
     const int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
-    ScreenLayout layout{
-        {left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN), top + GetSystemMetrics(SM_CYVIRTUALSCREEN)}, {}};
-    EnumDisplayMonitors(nullptr, nullptr, &add_monitor, reinterpret_cast<LPARAM>(&layout));
-    return layout;
+    std::vector<Monitor> listed;
+    EnumDisplayMonitors(nullptr, nullptr, &add_monitor, reinterpret_cast<LPARAM>(&listed));
+    return vitrino::screen_layout(
+        {left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN), top + GetSystemMetrics(SM_CYVIRTUALSCREEN)}, listed);
 }
 
 }  // namespace vitrino::win32

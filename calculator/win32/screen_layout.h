@@ -5,7 +5,7 @@
 
 namespace vitrino::win32 {
 
-// The virtual screen that holds every monitor, and the monitors, the primary first.
+// The virtual screen that holds every monitor, and the monitors.
 ScreenLayout screen_layout();
 
 }  // namespace vitrino::win32

@@ -7,10 +7,10 @@
 
 namespace vitrino::win32 {
 
-ScreenPoint Win32Platform::cursor_position() {
+std::optional<ScreenPoint> Win32Platform::cursor_position() {
     POINT point{};
     GetCursorPos(&point);
-    return {point.x, point.y};
+    return ScreenPoint{point.x, point.y};
 }
 
 std::int16_t Win32Platform::async_key_state(int virtual_key) {
@@ -38,13 +38,9 @@ WindowFrame Win32Platform::window_frame() {
     RECT outer{}, client{};
     GetWindowRect(main_window_, &outer);
     GetClientRect(main_window_, &client);
-    // The engine takes the outer rectangle in twips, as the classic toolkit reported it.
-    return {static_cast<float>(outer.left * twips_per_pixel),
-            static_cast<float>(outer.top * twips_per_pixel),
-            static_cast<float>((outer.right - outer.left) * twips_per_pixel),
-            static_cast<float>((outer.bottom - outer.top) * twips_per_pixel),
-            static_cast<float>(client.right - client.left),
-            static_cast<float>(client.bottom - client.top)};
+    return {{outer.left, outer.top},
+            {outer.right - outer.left, outer.bottom - outer.top},
+            {client.right - client.left, client.bottom - client.top}};
 }
 
 WindowState Win32Platform::window_state() {
@@ -54,9 +50,9 @@ WindowState Win32Platform::window_state() {
 }
 
 // A window region is the shape and takes the pointer alike: Windows has no input shape apart.
-void Win32Platform::apply_region(std::span<const PixelRect> rects, std::span<const PixelRect>) {
+void Win32Platform::apply_region(std::span<const PixelRect> bounding, std::span<const PixelRect>) {
     winapi::Region form(CreateRectRgn(0, 0, 0, 0));
-    for (const PixelRect& r : rects) {
+    for (const PixelRect& r : bounding) {
         winapi::Region part(CreateRectRgn(r.left, r.top, r.right, r.bottom));
         CombineRgn(form.get(), part.get(), form.get(), RGN_OR);
     }

@@ -21,7 +21,7 @@ public:
     void set_dialog(HWND dialog) { dialog_ = dialog; }
 
     // Queries of the pointer, the keys and the window.
-    ScreenPoint cursor_position() override;
+    std::optional<ScreenPoint> cursor_position() override;
     std::int16_t async_key_state(int virtual_key) override;
     bool caps_lock_on() override;
     WindowFrame window_frame() override;
@@ -31,7 +31,7 @@ public:
     bool yield() override;
 
     // Commands to the windows.
-    void apply_region(std::span<const PixelRect> rects, std::span<const PixelRect> input) override;
+    void apply_region(std::span<const PixelRect> bounding, std::span<const PixelRect> input) override;
     void show_main_window() override;
     void set_topmost(bool on) override;
     void set_window_state(WindowState state) override;

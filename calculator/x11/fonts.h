@@ -22,7 +22,7 @@ public:
     Fonts(Display* display, double scale);
 
     // The font of a role that the face's controls use.
-    XftFont* face_font(FontRole role) const { return fonts_[static_cast<std::size_t>(role) % face_font_count].get(); }
+    XftFont* face_font(FontRole role) const { return fonts_[face_font_index(role)].get(); }
 
 private:
     std::array<OwnedFont, face_font_count> fonts_;

@@ -24,10 +24,9 @@ namespace {
 // the pointer. X leaves the choice to the program.
 vitrino::Opening opening(Display* display, const vitrino::SettingsOutcome& outcome, double scale) {
     using namespace vitrino::x11;
-    return vitrino::choose_opening(
-        vitrino::place_request(outcome), screen_layout(display), root_pointer(display, DefaultRootWindow(display)),
-        vitrino::window_shape(outer_size(scaled(vitrino::client_size, scale)), {client_x, client_y}, scale),
-        vitrino::DefaultPlace::clear_of_pointer);
+    return vitrino::choose_opening(vitrino::place_request(outcome), screen_layout(display),
+                                   root_pointer(display, DefaultRootWindow(display)),
+                                   vitrino::classic_window_shape(scale), vitrino::DefaultPlace::clear_of_pointer);
 }
 
 // --scale auto: as large as the desktop asks its fonts to be, by Xft.dpi; the classic size

@@ -1,7 +1,8 @@
 // The calculator's main window "All_vitrino" on X: a managed top-level window without
-// decorations, whose top-left corner stands for the classic window's outer corner, shaped to
-// the face and kept above other windows. It knows the window manager's conventions; the shell
-// decides when to use them.
+// decorations, whose top-left corner stands for the classic window's outer corner (the classic
+// frame, base/window_frame.h, is drawn by nobody but kept in the geometry), shaped to the face
+// and kept above other windows. It knows the window manager's conventions; the shell decides
+// when to use them.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -16,15 +17,6 @@
 #include "x11/x_owners.h"
 
 namespace vitrino::x11 {
-
-// The classic window's frame, drawn by nobody but kept in the geometry: the client area lies
-// 4 px right of and 30 px below the outer corner (sizable frame and caption bar), with a
-// 4 px frame at the other sides, making the window 372 x 435. A face drawn at a scale fills a
-// larger client area; the frame, the window system's part, stays as it is.
-inline constexpr int client_x = 4, client_y = 30;
-inline PixelSize outer_size(PixelSize client) {
-    return {client.width + 2 * client_x, client.height + client_y + client_x};
-}
 
 class MainWindow {
 public:

@@ -12,6 +12,7 @@
 #include <csignal>
 #include <utility>
 
+#include "base/window_frame.h"
 #include "x11/single_instance.h"
 #include "x11/waiting.h"
 #include "x11/wm_requests.h"
@@ -52,6 +53,12 @@ constexpr std::chrono::milliseconds iconify_grace{500};
 // place counts wherever it is (a tiling manager may keep it in a tile).
 constexpr std::chrono::milliseconds placing_grace{1000};
 
+// The session as the main window is drawn in it.
+Session drawn_on(Session session, const Surface& surface) {
+    session.drawn_with_alpha = surface.has_alpha();
+    return session;
+}
+
 int engine_buttons(unsigned state) {
     return ((state & Button1Mask) ? left_button : 0) | ((state & Button3Mask) ? right_button : 0) |
            ((state & Button2Mask) ? middle_button : 0);
@@ -59,10 +66,10 @@ int engine_buttons(unsigned state) {
 
 }  // namespace
 
-// Typed mode hands every press to the engine as it is dispatched; classic mode has no sink.
+// Typed mode hands every key stroke to the engine as it is dispatched; classic mode has no sink.
 TypedSink Shell::typed_sink(const Settings& settings) {
     if (settings.keys != KeyReading::typed) return {};
-    return [this](const TypedPress& press) { calculator_.key_typed(press); };
+    return [this](const KeyStroke& stroke) { calculator_.key_stroke(stroke); };
 }
 
 void end_on_signals() {
@@ -82,10 +89,10 @@ Shell::Shell(Display* display, std::optional<int> xinput_opcode, const Settings&
                DefaultColormap(display, DefaultScreen(display))),
       surface_(display),
       face_palette_(display, surface_.visual(), surface_.colormap(), surface_.opaque()),
-      main_(display, atoms_, surface_, corner, outer_size(scaled(client_size, scale_))),
-      painter_(display, main_.get(), surface_, main_.outer(), {client_x, client_y}, fonts_, face_palette_, scale_),
+      main_(display, atoms_, surface_, corner, classic_outer_size(scaled(client_size, scale_))),
+      painter_(display, main_.get(), surface_, main_.outer(), classic_client_origin, fonts_, face_palette_, scale_),
       wakes_on_motion_(xinput_opcode.has_value()),
-      calculator_(*this, settings, std::move(place)),
+      calculator_(*this, settings, std::move(place), drawn_on(session, surface_)),
       xwayland_(session.xwayland) {
     if (settings.typing && xinput_opcode) keys_.emplace(display, *xinput_opcode, typed_sink(settings));
     select_raw_events(display, keys_.has_value(), wakes_on_motion_);
@@ -129,12 +136,9 @@ void Shell::run() {
     }
 }
 
-ScreenPoint Shell::cursor_position() {
+std::optional<ScreenPoint> Shell::cursor_position() {
     // While the button holds the pointer, the server follows it wherever it goes.
-    if (xwayland_ && pointer_in_ == None && !holding_) {
-        const ScreenPoint at = main_.position();
-        return {at.x - 1, at.y - 1};
-    }
+    if (xwayland_ && pointer_in_ == None && !holding_) return std::nullopt;
     return root_pointer(display_, DefaultRootWindow(display_));
 }
 
@@ -152,16 +156,7 @@ bool Shell::yield() {
     return !ending_;
 }
 
-WindowFrame Shell::window_frame() {
-    const ScreenPoint at = main_.position();
-    const PixelSize outer = main_.outer(), client = calculator_.face().client_area();
-    return {static_cast<float>(at.x * twips_per_pixel),
-            static_cast<float>(at.y * twips_per_pixel),
-            static_cast<float>(outer.width * twips_per_pixel),
-            static_cast<float>(outer.height * twips_per_pixel),
-            static_cast<float>(client.width),
-            static_cast<float>(client.height)};
-}
+WindowFrame Shell::window_frame() { return {main_.position(), main_.outer(), calculator_.face().client_area()}; }
 
 WindowState Shell::window_state() {
     // Asked to iconify, it counts as minimised at once: hovering stops as the request leaves.
@@ -169,12 +164,8 @@ WindowState Shell::window_state() {
     return maximised_ ? WindowState::maximised : WindowState::normal;
 }
 
-void Shell::apply_region(std::span<const PixelRect> drawn, std::span<const PixelRect> input) {
-    // The server lets the pointer in only where the bounding shape and the input shape
-    // overlap. Under XWayland the compositors also send the pointer to the window behind
-    // wherever the bounding shape leaves a hole, so the keys' cells join the bounding shape
-    // there, drawn transparent.
-    main_.set_shape(xwayland_ && surface_.has_alpha() ? input : drawn, input);
+void Shell::apply_region(std::span<const PixelRect> bounding, std::span<const PixelRect> input) {
+    main_.set_shape(bounding, input);
 }
 
 void Shell::show_main_window() { main_.show(); }
@@ -274,13 +265,13 @@ void Shell::on_button_press(XEvent& event) {
     holding_ = true;
     XGrabPointer(display_, main_.get(), False, ButtonMotionMask | PointerMotionMask | ButtonReleaseMask, GrabModeAsync,
                  GrabModeAsync, None, None, e.time);
-    calculator_.left_button_down({e.x - client_x, e.y - client_y});
+    calculator_.left_button_down({e.x - classic_client_origin.x, e.y - classic_client_origin.y});
 }
 
 void Shell::on_button_release(XEvent& event) {
     const XButtonEvent& e = event.xbutton;
     if (e.window != main_.get() || e.button != Button1) return;
-    calculator_.left_button_up({e.x - client_x, e.y - client_y});
+    calculator_.left_button_up({e.x - classic_client_origin.x, e.y - classic_client_origin.y});
     if (std::exchange(holding_, false)) {
         XUngrabPointer(display_, e.time);
         main_.refresh_position();
@@ -303,7 +294,8 @@ void Shell::on_motion(XEvent& event) {
     // From the root position and where the window was put last, so that a move still on its
     // way to the server does not skew the next one.
     const ScreenPoint at = main_.position();
-    calculator_.pointer_moved(engine_buttons(e.state), {e.x_root - (at.x + client_x), e.y_root - (at.y + client_y)});
+    calculator_.pointer_moved(engine_buttons(e.state), {e.x_root - (at.x + classic_client_origin.x),
+                                                        e.y_root - (at.y + classic_client_origin.y)});
 }
 
 void Shell::on_client_message(XEvent& event) {

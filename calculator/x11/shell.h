@@ -37,10 +37,10 @@ public:
     // event comes or idle_poll has passed.
     void run();
 
-    // The pointer from the server, the keys from the raw key events. Under XWayland a pointer
-    // that is on none of the calculator's windows is reported just off the main window: the
-    // server's position is stale once the pointer has gone to a Wayland window.
-    ScreenPoint cursor_position() override;
+    // The pointer from the server, the keys from the raw key events. Under XWayland the
+    // pointer is unknown while it is on none of the calculator's windows: the server's
+    // position is stale once the pointer has gone to a Wayland window.
+    std::optional<ScreenPoint> cursor_position() override;
     std::int16_t async_key_state(int virtual_key) override;
     bool caps_lock_on() override;
 
@@ -55,7 +55,7 @@ public:
     WindowState window_state() override;
     void set_window_state(WindowState state) override;
     void show_main_window() override;
-    void apply_region(std::span<const PixelRect> drawn, std::span<const PixelRect> input) override;
+    void apply_region(std::span<const PixelRect> bounding, std::span<const PixelRect> input) override;
     void set_topmost(bool on) override;
     void move_window(int dx, int dy) override;
 

@@ -18,9 +18,10 @@ namespace {
 constexpr unsigned long state_parts = XkbModifierStateMask | XkbGroupStateMask | XkbLookupModsMask;
 constexpr unsigned long keymap_events = XkbNewKeyboardNotifyMask | XkbMapNotifyMask;
 
-// Ctrl, and wherever this keyboard puts Alt and Super (usually Mod1 and Mod4).
-unsigned shortcut_modifiers(Display* display) {
-    return ControlMask | XkbKeysymToModifiers(display, XK_Alt_L) | XkbKeysymToModifiers(display, XK_Super_L);
+// Wherever this keyboard puts Alt, Super and AltGr (usually Mod1, Mod4 and Mod5).
+ModifierBits modifier_bits(Display* display) {
+    return {XkbKeysymToModifiers(display, XK_Alt_L), XkbKeysymToModifiers(display, XK_Super_L),
+            XkbKeysymToModifiers(display, XK_ISO_Level3_Shift)};
 }
 
 // Whether one of Xkb's state events waits in Xlib's queue. The predicate never matches, so the
@@ -50,7 +51,7 @@ bool state_event_queued(Display* display, int xkb_event_base) {
 TypedKeyboard::TypedKeyboard(Display* display)
     : display_(display),
       xkb_event_base_(xkb_event_base(display).value_or(-1)),
-      keys_([this](unsigned keycode, unsigned state) { return look_up(keycode, state); }, 0) {
+      keys_([this](unsigned keycode, unsigned state) { return look_up(keycode, state); }, {}) {
     XkbSelectEventDetails(display, XkbUseCoreKbd, XkbStateNotify, state_parts, state_parts);
     XkbSelectEvents(display, XkbUseCoreKbd, keymap_events, keymap_events);
     refresh();
@@ -75,7 +76,7 @@ void TypedKeyboard::refresh() {
     keymap_.reset(XkbGetMap(display_, XkbKeyTypesMask | XkbKeySymsMask, XkbUseCoreKbd));
     // Without the names the keypad's decimal key is known only by the keysyms it types.
     if (keymap_) XkbGetNames(display_, XkbKeyNamesMask, keymap_.get());
-    keys_.set_shortcut_modifiers(shortcut_modifiers(display_));
+    keys_.set_modifier_bits(modifier_bits(display_));
 }
 
 void TypedKeyboard::read_state() {

@@ -7,8 +7,6 @@
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 
-#include <optional>
-
 #include "x11/typed_keys.h"
 #include "x11/x_owners.h"
 
@@ -37,8 +35,8 @@ public:
     // The keyboard's mapping changed: read the layout again.
     void refresh();
 
-    std::optional<TypedPress> key_down(unsigned keycode) { return keys_.key_down(keycode); }
-    void key_up(unsigned keycode) { keys_.key_up(keycode); }
+    // A key going down or coming up now, read under the state in force.
+    KeyStroke stroke(unsigned keycode, bool down) const { return keys_.stroke(keycode, down); }
 
 private:
     // Takes the server's keyboard state as it is now, unless a state event is already queued:

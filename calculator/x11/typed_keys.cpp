@@ -1,7 +1,7 @@
 // Keysyms to characters. Latin-1 keysyms are their own code points and keysyms from
-// 0x1000100 on are Unicode plus 0x1000000; the keypad's keysyms are listed. Other legacy
-// keysyms (Greek, Cyrillic, ...) type nothing that the calculator has a key for, and dead
-// keys type nothing by themselves: no composing is done.
+// 0x1000100 on are Unicode plus 0x1000000; the keypad's keysyms are listed, its decimal point
+// as the named key. Other legacy keysyms (Greek, Cyrillic, ...) type nothing that the
+// calculator has a key for, and dead keys type nothing by themselves: no composing is done.
 #include "x11/typed_keys.h"
 
 #include <X11/keysym.h>
@@ -48,12 +48,7 @@ std::optional<char32_t> character_of(KeySym keysym) {
 
 }  // namespace
 
-std::optional<TypedPress> typed_press(KeySym keysym, std::string_view key_name) {
-    // The keypad's decimal key with Num Lock on means the decimal point, whatever mark this
-    // layout puts on it; without Num Lock it is Delete.
-    if (key_name == "KPDL" && keysym != NoSymbol && keysym != XK_KP_Delete) {
-        return TypedPress{.key = TypedKey::keypad_decimal};
-    }
+std::optional<TypedPress> typed_press(KeySym keysym) {
     for (const KeysymKey& entry : named) {
         if (entry.keysym == keysym) return TypedPress{.key = entry.key};
     }
@@ -61,19 +56,34 @@ std::optional<TypedPress> typed_press(KeySym keysym, std::string_view key_name) 
     return std::nullopt;
 }
 
-TypedKeys::TypedKeys(Lookup lookup, unsigned shortcut_modifiers)
-    : lookup_(std::move(lookup)), shortcut_modifiers_(shortcut_modifiers) {}
+TypedKeys::TypedKeys(Lookup lookup, ModifierBits bits) : lookup_(std::move(lookup)), bits_(bits) {}
 
-std::optional<TypedPress> TypedKeys::key_down(unsigned keycode) {
-    if (keycode >= down_.size() || std::exchange(down_[keycode], true)) return std::nullopt;
+KeyStroke TypedKeys::stroke(unsigned keycode, bool down) const {
+    KeyStroke stroke;
+    stroke.key = keycode;
+    stroke.down = down;
+    if (!down) return stroke;
     const KeyLookup key = lookup_(keycode, state_);
-    auto press = typed_press(key.keysym, key.name);
-    if (press) press->shortcut = (state_ & ~key.consumed & shortcut_modifiers_) != 0;
-    return press;
+    stroke.types = typed_press(key.keysym);
+    stroke.keypad_decimal = key.name == "KPDL";
+    stroke.held = modifiers(state_);
+    stroke.consumed = modifiers(key.consumed);
+    return stroke;
 }
 
-void TypedKeys::key_up(unsigned keycode) {
-    if (keycode < down_.size()) down_[keycode] = false;
+Modifiers TypedKeys::modifiers(unsigned bits) const {
+    const struct {
+        unsigned bits;
+        Modifiers modifier;
+    } table[] = {
+        {ShiftMask, modifier::shift}, {ControlMask, modifier::ctrl},  {bits_.alt, modifier::alt},
+        {bits_.logo, modifier::logo}, {bits_.altgr, modifier::altgr},
+    };
+    Modifiers set = 0;
+    for (const auto& entry : table) {
+        if ((bits & entry.bits) != 0) set |= entry.modifier;
+    }
+    return set;
 }
 
 }  // namespace vitrino::x11

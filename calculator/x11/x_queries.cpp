@@ -42,25 +42,21 @@ ScreenPoint root_pointer(Display* display, Window root) {
 
 ScreenLayout screen_layout(Display* display) {
     const int screen = DefaultScreen(display);
-    ScreenLayout layout{{0, 0, DisplayWidth(display, screen), DisplayHeight(display, screen)}, {}};
+    const PixelRect whole{0, 0, DisplayWidth(display, screen), DisplayHeight(display, screen)};
     int event_base = 0, error_base = 0, major = 0, minor = 0;
     if (!XRRQueryExtension(display, &event_base, &error_base) || !XRRQueryVersion(display, &major, &minor) ||
         major * 100 + minor < 105) {
-        return layout;
+        return {whole, {}};
     }
     int count = 0;
     const std::unique_ptr<XRRMonitorInfo, decltype(&XRRFreeMonitors)> monitors(
         XRRGetMonitors(display, RootWindow(display, screen), True, &count), &XRRFreeMonitors);
+    std::vector<Monitor> listed;
     for (int i = 0; monitors && i < count; ++i) {
         const XRRMonitorInfo& m = monitors.get()[i];
-        const PixelRect area{m.x, m.y, m.x + m.width, m.y + m.height};
-        if (m.primary) {
-            layout.monitors.insert(layout.monitors.begin(), area);
-        } else {
-            layout.monitors.push_back(area);
-        }
+        listed.push_back({{m.x, m.y, m.x + m.width, m.y + m.height}, m.primary != 0});
     }
-    return layout;
+    return vitrino::screen_layout(whole, listed);
 }
 
 unsigned locked_modifiers(Display* display) {

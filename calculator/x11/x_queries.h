@@ -16,8 +16,8 @@ namespace vitrino::x11 {
 // The pointer on the screen, from the root window: no grab, whatever window is under it.
 ScreenPoint root_pointer(Display* display, Window root);
 
-// The screen and its monitors as RandR 1.5 reports the active ones, the primary first; no
-// monitors when the server has no RandR 1.5.
+// The screen and its monitors as RandR 1.5 reports the active ones; no monitors when the
+// server has no RandR 1.5.
 ScreenLayout screen_layout(Display* display);
 
 // The modifiers locked on the core keyboard (Caps Lock is LockMask), from Xkb.

@@ -19,7 +19,7 @@ namespace {
 
 // A window whose outer rectangle runs from (100, 50) to (472, 485), one past its last pixel,
 // a point on it, and one off it.
-constexpr WindowFrame window{100 * 15, 50 * 15, 372 * 15, 435 * 15, 364, 401};
+constexpr WindowFrame window = classic_frame({100, 50}, client_size);
 constexpr ScreenPoint on_window{200, 200};
 constexpr ScreenPoint away{-100, -100};
 
@@ -171,14 +171,21 @@ const WayBack ways_back[] = {
      [](Calculator& c) { c.engine.come_forward(); }},
 };
 
+// The face hidden with the pointer away, and brought back with the pointer resting at `at`,
+// or where the window system cannot tell.
+void bring_back(Calculator& c, const WayBack& way, ScreenPoint at, bool pointer_known = true) {
+    c.platform.pointer = away;
+    way.hide(c);
+    c.platform.pointer = at;
+    c.platform.pointer_known = pointer_known;
+    way.back(c);
+}
+
 TEST(Appearance, EachWayBackHoldsKeysUntilThePointerMoves) {
     for (const WayBack& way : ways_back) {
         SCOPED_TRACE(way.what);
         Calculator c;
-        c.platform.pointer = away;
-        way.hide(c);
-        c.platform.pointer = key_5;
-        way.back(c);
+        bring_back(c, way, key_5);
         c.passes(60);  // three seconds
         EXPECT_EQ(c.engine.display(), "0");
         EXPECT_EQ(c.engine.face().lit_key(), no_key);
@@ -196,16 +203,37 @@ TEST(Appearance, EachWayBackHoldsTitleItems) {
     for (const WayBack& way : ways_back) {
         SCOPED_TRACE(way.what);
         Calculator c(with(0, true));
-        c.platform.pointer = away;
-        way.hide(c);
-        c.platform.pointer = close_x;
-        way.back(c);
+        bring_back(c, way, close_x);
         c.passes(60);
         EXPECT_FALSE(c.platform.ending) << "\"X\" fired under the pointer it appeared under";
         c.platform.pointer.y += 1;
         c.passes(16);
         EXPECT_TRUE(c.platform.ending);
     }
+}
+
+// A pointer that the window system cannot place (XWayland, once it has left for a Wayland
+// window) is on no window: a face that appears then holds nothing, and a pointer that goes
+// unknown has left the face that held it.
+TEST(Appearance, APointerThatCannotBePlacedIsNotHeld) {
+    for (const WayBack& way : ways_back) {
+        SCOPED_TRACE(way.what);
+        Calculator c;
+        bring_back(c, way, key_5, false);
+        c.passes(5);
+        c.platform.pointer_known = true;
+        c.passes(16);
+        EXPECT_EQ(c.engine.display(), "5");
+    }
+    Calculator c;
+    c.platform.pointer = key_5;
+    c.engine.load();
+    c.passes(5);
+    c.platform.pointer_known = false;
+    c.passes(1);
+    c.platform.pointer_known = true;
+    c.passes(16);
+    EXPECT_EQ(c.engine.display(), "5") << "held until the pointer went unknown";
 }
 
 // An item whose dwell was counting goes dark: nothing counts, and the calculator can wait.

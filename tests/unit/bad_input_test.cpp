@@ -49,9 +49,8 @@ TEST(BadInput, AWindowFarOffTheScreenLightsNothingAndComesBack) {
     s.tick();
     ASSERT_EQ(s.lit(), 7);
     const WindowFrame home = s.platform().frame;
-    for (float far : {-32000.0f * 15, 70000.0f * 15, 3.0e9f, -3.0e9f}) {
-        s.platform().frame.left_twips = far;
-        s.platform().frame.top_twips = far;
+    for (std::int32_t far : {-32000, 70000, 200'000'000, -200'000'000}) {
+        s.platform().frame.corner = {far, far};
         s.rest_for(20);
         EXPECT_EQ(s.lit(), no_key) << far;
         EXPECT_EQ(s.calculator().display(), "0");

@@ -144,5 +144,17 @@ TEST(Face, OnlyOneCharacterLabelCaptionsAreCentred) {
     for (const auto& c : cases) EXPECT_EQ(caption_align(face.control(face.index_of(c.name))), c.align) << c.name;
 }
 
+// Both painters keep one font per role that the face's controls use and draw each caption in
+// its role's own; a role without a font of the face's falls back to the standard one.
+TEST(Face, EveryCaptionIsDrawnInItsRolesOwnFont) {
+    const Face face;
+    for (const Control& control : face.controls()) {
+        if (control.caption.empty()) continue;
+        EXPECT_LT(face_font_index(control.font), face_font_count) << control.name;
+        EXPECT_EQ(face_font_index(control.font), static_cast<std::size_t>(control.font)) << control.name;
+    }
+    EXPECT_EQ(face_font_index(FontRole::dialog), face_font_index(FontRole::standard));
+}
+
 }  // namespace
 }  // namespace vitrino

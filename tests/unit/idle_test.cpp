@@ -107,6 +107,14 @@ TEST(Idle, OnlyWhenNoTickCouldChangeAnything) {
         {"every option on, the pointer away", every_option(), run("point -100 -100 2"), true},
         {"the pointer in the gap between 8 and 9", {}, run("point 108 100 2"), true},
         {"the pointer moved in the latest tick", {}, run("point -90 -100 1"), false},
+        {"the pointer unknown", every_option(), run("pointer unknown 2"), true},
+        {"the pointer gone unknown in the latest tick",
+         {},
+         [](ReplaySession& s) {
+             s.run_command("hover 5 3");
+             s.run_command("pointer unknown 1");
+         },
+         false},
         {"resting on a key", {}, run("hover 5 3"), false},
         {"on a key that fired, repeat on", {}, run("hover 5 16"), false},
         {"on a key that fired, repeat off", every_option(), run("hover 5 10"), false},
@@ -183,7 +191,7 @@ TEST(Idle, NotUntilAWindowMoveIsRemembered) {
     engine.polling_pass();
     engine.polling_pass();
     EXPECT_TRUE(engine.idle());
-    platform.frame.left_twips = 300 * twips_per_pixel;
+    platform.frame.corner.x = 300;
     engine.polling_pass();
     EXPECT_FALSE(engine.idle()) << "the move is kept once it has come to rest, a pass later";
     engine.polling_pass();

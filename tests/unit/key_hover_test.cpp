@@ -86,7 +86,7 @@ TEST(KeyHover, FindsTheKeyUnderTheOffsetsWithStrictBounds) {
 TEST(KeyHover, PublishesTheOffsetsAsTextAndReadsThemBack) {
     Face face;
     KeyHover hover;
-    WindowFrame frame = FakePlatform::classic_frame;
+    TwipsFrame frame = in_twips(classic_frame({}, client_size));
     frame.left_twips = frame.top_twips = -6;  // 0.4 px left of and above the screen's corner
     hover.publish_offsets(face, frame, {35 + 12, 45 - 35});
     EXPECT_EQ(face.labely(), "12.4");
@@ -107,10 +107,10 @@ TEST(KeyHover, PublishesTheOffsetsAsTextAndReadsThemBack) {
 TEST(KeyHover, MeasuresFromTheClientAreaThatTheFramePlaces) {
     const struct {
         const char* what;
-        WindowFrame frame;
+        TwipsFrame frame;
         ScreenPoint client;
     } frames[] = {
-        {"classic", FakePlatform::classic_frame, {4, 30}},
+        {"classic", in_twips(classic_frame({}, client_size)), {4, 30}},
         {"Wine without a window manager", {100 * 15, 100 * 15, 372 * 15, 428 * 15, 364, 401}, {104, 123}},
         {"no frame at all", {50 * 15, 60 * 15, 364 * 15, 401 * 15, 364, 401}, {50, 60}},
     };
@@ -124,6 +124,48 @@ TEST(KeyHover, MeasuresFromTheClientAreaThatTheFramePlaces) {
         for (const auto& p : points) {
             hover.publish_offsets(face, f.frame, {f.client.x + p.x, f.client.y + p.y});
             EXPECT_EQ(run_hit_tests(hover, face), p.key) << f.what << ": client " << p.x << ", " << p.y;
+        }
+    }
+}
+
+// A window system gives whole pixels, which the engine reckons with in the classic toolkit's
+// twips: each frame's insets and offsets come out as its pixels give them, to the last bit,
+// however odd the frame.
+TEST(KeyHover, AFrameOfWholePixelsKeepsItsPixelsThroughTwips) {
+    const struct {
+        const char* what;
+        WindowFrame frame;
+        double scale;
+    } frames[] = {
+        {"classic, at the screen's corner", classic_frame({}, client_size), 1},
+        {"classic, left of and above the screen", classic_frame({-1234, -7}, client_size), 1},
+        {"at X's last coordinates", classic_frame({32767, -32768}, client_size), 1},
+        {"Wine's frame", {{100, 100}, {372, 428}, client_size}, 1},
+        {"an odd frame: half-pixel insets", {{3, 11}, {369, 436}, client_size}, 1},
+        {"no frame at all", {{50, 60}, client_size, client_size}, 1},
+        {"a client larger than the window", {{9, 9}, {300, 300}, client_size}, 1},
+        {"classic, doubled face", classic_frame({640, 480}, scaled(client_size, 2)), 2},
+        {"an odd frame at 1.5", {{-77, 301}, {555, 640}, scaled(client_size, 1.5)}, 1.5},
+    };
+    const ScreenPoint pointers[] = {{0, 0}, {137, 251}, {-5000, 4000}, {40000, -40000}};
+    for (const auto& f : frames) {
+        const FrameInsets insets = frame_insets(in_twips(f.frame));
+        const float side = (static_cast<float>(f.frame.outer.width) - static_cast<float>(f.frame.client.width)) / 2;
+        EXPECT_EQ(insets.side, side) << f.what;
+        EXPECT_EQ(insets.top,
+                  static_cast<float>(f.frame.outer.height) - side - static_cast<float>(f.frame.client.height))
+            << f.what;
+        Face face(f.scale);
+        KeyHover hover;
+        for (const ScreenPoint p : pointers) {
+            hover.publish_offsets(face, in_twips(f.frame), p);
+            ASSERT_TRUE(hover.offsets()) << f.what;
+            // Through the labels' text, as the offsets always go.
+            const auto as_text = [](double offset) { return *text_to_number(number_to_text(offset)); };
+            const double h = (p.x - (f.frame.corner.x + (insets.side + pointer_origin.x * f.scale))) / f.scale;
+            const double v = (p.y - (f.frame.corner.y + (insets.top + pointer_origin.y * f.scale))) / f.scale;
+            EXPECT_EQ(hover.offsets()->h, as_text(h)) << f.what << ", pointer " << p.x << ", " << p.y;
+            EXPECT_EQ(hover.offsets()->v, as_text(v)) << f.what << ", pointer " << p.x << ", " << p.y;
         }
     }
 }

@@ -1,9 +1,11 @@
 // Where the window opens: geometry strings, a given or remembered place kept on a monitor,
 // and the native default on the pointer's monitor, clear of the pointer. Screens are tables of
-// monitors; the window is the native one, 372 x 435 with its client area at (4, 30).
+// monitors; the window is the native one, 372 x 435 with its client area at (4, 30): the
+// classic frame.
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <vector>
 
 #include "placement/opening.h"
 
@@ -15,7 +17,7 @@ namespace {
 
 // Made on first use: the face it is measured on is built from tables of other files.
 const WindowShape& native_window() {
-    static const WindowShape shape = window_shape({372, 435}, {4, 30});
+    static const WindowShape shape = classic_window_shape();
     return shape;
 }
 
@@ -98,6 +100,29 @@ TEST(Placement, KeepsAPlaceWhoseTitleBarCanBeTakenHoldOfElseMovesOntoTheNearestM
         {"a monitor smaller than the window", ScreenLayout{{0, 0, 300, 300}, {}}, {500, 500}, {0, 0}},
     };
     for (const auto& c : cases) EXPECT_EQ(onto_a_monitor(c.corner, native_window(), c.screen), c.placed) << c.what;
+}
+
+// Systems list their monitors in an order of their own: the primary goes first, and wins when
+// a place lies as near to another monitor, as a window straddling the seam below two does.
+TEST(Placement, ThePrimaryMonitorComesFirst) {
+    const PixelRect left{0, 0, 1920, 1080}, right{1920, 0, 3840, 1080}, above{0, -1024, 1280, 0};
+    const PixelRect whole{0, -1024, 3840, 1080};
+    const struct {
+        const char* what;
+        std::vector<Monitor> listed;
+        std::vector<PixelRect> monitors;
+    } cases[] = {
+        {"listed last", {{left}, {right, true}}, {right, left}},
+        {"listed between others", {{above}, {right, true}, {left}}, {right, above, left}},
+        {"listed first", {{left, true}, {right}}, {left, right}},
+        {"none named", {{right}, {left}}, {right, left}},
+        {"none listed", {}, {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(screen_layout(whole, c.listed).monitors, c.monitors) << c.what;
+
+    const ScreenPoint straddling{1920 - 186, 2000};
+    EXPECT_EQ(onto_a_monitor(straddling, native_window(), screen_layout(whole, cases[0].listed)),
+              (ScreenPoint{1920, 1080 - 435}));
 }
 
 TEST(Placement, OpensCentredOnThePointersMonitorButClearOfThePointer) {

@@ -5,6 +5,7 @@
 #include <set>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "replay/fake_platform.h"
 #include "shaping/region.h"
@@ -25,7 +26,7 @@ TEST(Region, NearestRoundsHalvesToEven) {
 TEST(Region, ShiftsEveryVisibleControlByTheFrame) {
     const Face face;
     // Wine's frame: 4 px at the sides, 23 px at the top.
-    const WindowFrame frame{0, 0, 372 * 15, 428 * 15, 364, 401};
+    const TwipsFrame frame{0, 0, 372 * 15, 428 * 15, 364, 401};
     const auto rects = region_rects(face, frame);
     const auto visible =
         std::count_if(face.controls().begin(), face.controls().end(), [](const Control& c) { return c.visible; });
@@ -45,7 +46,7 @@ TEST(Region, ShiftsEveryVisibleControlByTheFrame) {
 TEST(Region, RoundsAnOddFrameToEvenHalves) {
     // Five spare pixels across make bw 2.5 and th 435 - 2.5 - 401 = 31.5; the display's
     // edges 34.5, 63.5, 307.5 and 104.5 go to the even neighbour.
-    const WindowFrame frame{0, 0, 369 * 15, 435 * 15, 364, 401};
+    const TwipsFrame frame{0, 0, 369 * 15, 435 * 15, 364, 401};
     const auto rects = region_rects(Face{}, frame);
     const PixelRect display{34, 64, 308, 104};
     EXPECT_NE(std::find(rects.begin(), rects.end(), display), rects.end());
@@ -102,7 +103,36 @@ TEST(Region, WithoutClickThroughThePointerReachesTheWholeKeyCells) {
         EXPECT_EQ(static_cast<long>(pixels.size()), click_through ? face_pixels : 15561 + 18 * 49 * 73 + 49 * 153);
         // The middle of 7's cell (client 32 to 81, 80 to 153).
         EXPECT_EQ(pixels.contains({56 + 4, 116 + 30}), !click_through);
-        EXPECT_EQ(platform.region.size(), region_rects(Face{}, platform.frame).size());
+        EXPECT_EQ(platform.region.size(), region_rects(Face{}, in_twips(platform.frame)).size());
+    }
+}
+
+// The window system applies the shape as the engine gives it. Under XWayland, whose
+// compositors send the pointer through every hole of the bounding shape, a window drawn with
+// an alpha channel takes the input's key cells into its bounding shape, drawn transparent.
+TEST(Region, UnderXWaylandTheBoundingShapeTakesTheKeyCellsWhereTheWindowHasAlpha) {
+    const struct {
+        const char* what;
+        Session session;
+        bool click_through;
+        bool cells_bounded;
+    } cases[] = {
+        {"X11 or Windows", {}, false, false},
+        {"XWayland with alpha", {.xwayland = true, .drawn_with_alpha = true}, false, true},
+        {"XWayland with alpha, click-through on", {.xwayland = true, .drawn_with_alpha = true}, true, false},
+        {"XWayland without alpha", {.xwayland = true}, false, false},
+        {"alpha without XWayland", {.drawn_with_alpha = true}, false, false},
+    };
+    const std::vector<PixelRect> drawn = region_rects(Face{}, in_twips(FakePlatform{}.frame));
+    for (const auto& c : cases) {
+        FakePlatform platform;
+        Settings settings;
+        settings.click_through = c.click_through;
+        All_vitrino calculator(platform, settings, {}, c.session);
+        calculator.changeFormEffect(2);
+        EXPECT_EQ(platform.input_region, input_rects(Face{}, in_twips(platform.frame), c.click_through)) << c.what;
+        EXPECT_EQ(platform.region, c.cells_bounded ? platform.input_region : drawn) << c.what;
+        EXPECT_EQ(platform.region.size() > drawn.size(), c.cells_bounded) << c.what;
     }
 }
 

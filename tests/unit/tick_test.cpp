@@ -91,7 +91,7 @@ TEST(Tick, FollowsAWindowMovedUnderAStillPointer) {
     s.tick();
     ASSERT_EQ(s.lit(), 7);
     // The window moves 56 px left under the pointer: the pointer is now over 8.
-    s.platform().frame.left_twips -= 56 * 15;
+    s.platform().frame.corner.x -= 56;
     s.tick();
     EXPECT_EQ(s.lit(), 8);
     EXPECT_EQ(s.calculator().timebutton.number(), 2.0);
@@ -106,6 +106,22 @@ TEST(Tick, WithRepeatOffASpentKeyStaysLit) {
     s.rest_for(50);
     EXPECT_EQ(s.calculator().display(), "5");
     EXPECT_EQ(s.lit(), 5);
+}
+
+// A pointer that the window system cannot place has left the key, whatever key it comes back
+// to: with repeat off, the key it fired is no longer spent.
+TEST(Tick, APointerThatCannotBePlacedHasLeftTheKey) {
+    Settings off;
+    off.repeat = false;
+    ReplaySession s(off);
+    s.run_command("hover 5 30");
+    ASSERT_EQ(s.calculator().display(), "5");
+    s.run_command("pointer unknown 1");
+    EXPECT_EQ(s.lit(), no_key);
+    s.run_command("hover 5 15");
+    EXPECT_EQ(s.calculator().display(), "5");
+    s.run_command("hover 5 1");
+    EXPECT_EQ(s.calculator().display(), "55");
 }
 
 TEST(Tick, AMinimisedWindowHasNoKeyUnderThePointerButTypingStillWorks) {

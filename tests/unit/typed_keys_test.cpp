@@ -1,9 +1,11 @@
-// Typed mode in the engine: the table from typed presses to calculator keys, the queue the
-// presses wait in, and the tick taking one of them per tick in place of the key-state poll.
+// Typed mode in the engine: the rules that make presses of the keys a back end sees go down
+// and up, the table from typed presses to calculator keys, the queue the presses wait in, and
+// the tick taking one of them per tick in place of the key-state poll.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "keyboard/key_strokes.h"
 #include "keyboard/keyboard.h"
 #include "keyboard/typed_press.h"
 #include "keyboard/typed_queue.h"
@@ -14,6 +16,95 @@ namespace {
 
 TypedPress typed(char32_t character) { return {.character = character}; }
 TypedPress named(TypedKey key) { return {.key = key}; }
+
+// Keys by the numbers the back ends keep for them: an X keycode, a Windows scan code with 0x100
+// for the E0 prefix.
+constexpr unsigned key_7 = 16, key_equal = 21, keypad_decimal = 0x53, keypad_enter = 0x11C;
+
+KeyStroke down(unsigned key, std::optional<TypedPress> types, Modifiers held = 0, Modifiers consumed = 0) {
+    return {.key = key, .down = true, .types = types, .held = held, .consumed = consumed};
+}
+KeyStroke up(unsigned key) { return {.key = key, .down = false}; }
+
+TEST(KeyStrokes, APressOfAKeyStillDownIsTheKeyboardsRepeatAndDoesNotCount) {
+    const struct {
+        const char* what;
+        std::vector<KeyStroke> strokes;
+        std::vector<std::optional<TypedPress>> presses;
+    } cases[] = {
+        {"a press, its repeats, a release, a press",
+         {down(key_equal, typed(U'=')), down(key_equal, typed(U'=')), down(key_equal, typed(U'=')), up(key_equal),
+          down(key_equal, typed(U'='))},
+         {typed(U'='), std::nullopt, std::nullopt, std::nullopt, typed(U'=')}},
+        {"another key pressed while one repeats counts",
+         {down(key_7, typed(U'7')), down(keypad_enter, named(TypedKey::keypad_enter)), down(key_7, typed(U'7'))},
+         {typed(U'7'), named(TypedKey::keypad_enter), std::nullopt}},
+        {"a release of a key never pressed",
+         {up(key_equal), down(key_equal, typed(U'='))},
+         {std::nullopt, typed(U'=')}},
+        {"a key that types nothing still goes down: its repeats type nothing either",
+         {down(key_7, std::nullopt), down(key_7, typed(U'7'))},
+         {std::nullopt, std::nullopt}},
+        {"keys beyond those kept",
+         {down(key_strokes_kept, typed(U'1')), up(key_strokes_kept), down(key_strokes_kept + 21, typed(U'2'))},
+         {std::nullopt, std::nullopt, std::nullopt}},
+    };
+    for (const auto& c : cases) {
+        KeyStrokes strokes;
+        for (std::size_t i = 0; i < c.strokes.size(); ++i) {
+            EXPECT_EQ(strokes.press(c.strokes[i]), c.presses[i]) << c.what << ", stroke " << i + 1;
+        }
+    }
+}
+
+// With Num Lock on the keypad's decimal key types the layout's mark, or something else again;
+// with Num Lock off (or Shift taking it away) the layout has it type Delete.
+TEST(KeyStrokes, TheKeypadsDecimalKeyIsTheDecimalPointWhateverItTypesButDelete) {
+    const struct {
+        const char* what;
+        std::optional<TypedPress> types;
+        std::optional<TypedPress> press;
+    } cases[] = {
+        {"the keypad's decimal point", named(TypedKey::keypad_decimal), named(TypedKey::keypad_decimal)},
+        {"a comma, as on German keypads", typed(U','), named(TypedKey::keypad_decimal)},
+        {"a full stop", typed(U'.'), named(TypedKey::keypad_decimal)},
+        {"the Arabic decimal separator", typed(U'\u066B'), named(TypedKey::keypad_decimal)},
+        {"Delete, Num Lock off", named(TypedKey::delete_key), named(TypedKey::delete_key)},
+        {"nothing", std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        KeyStroke stroke = down(keypad_decimal, c.types);
+        stroke.keypad_decimal = true;
+        EXPECT_EQ(KeyStrokes().press(stroke), c.press) << c.what;
+        stroke.keypad_decimal = false;
+        EXPECT_EQ(KeyStrokes().press(stroke), c.types) << c.what << ", typed by another key";
+    }
+}
+
+TEST(KeyStrokes, CtrlAltOrTheLogoKeyMakeAShortcutUnlessTheLayoutTookThem) {
+    using namespace modifier;
+    const struct {
+        const char* what;
+        Modifiers held, consumed;
+        bool shortcut;
+    } cases[] = {
+        {"nothing held", 0, 0, false},
+        {"Shift", shift, shift, false},
+        {"Ctrl", ctrl, 0, true},
+        {"Alt with Shift", alt | shift, shift, true},
+        {"the logo key", logo, 0, true},
+        {"AltGr", altgr, altgr, false},
+        {"AltGr, not taken by the layout", altgr, 0, false},
+        {"Ctrl, taken by the layout to choose the character", ctrl, ctrl, false},
+        {"AltGr with Ctrl", altgr | ctrl, altgr, true},
+    };
+    for (const auto& c : cases) {
+        const auto press = KeyStrokes().press(down(key_7, typed(U'7'), c.held, c.consumed));
+        ASSERT_TRUE(press) << c.what;
+        EXPECT_EQ(press->shortcut, c.shortcut) << c.what;
+        EXPECT_EQ(key_for_press(*press).has_value(), !c.shortcut) << c.what;
+    }
+}
 
 TEST(TypedPress, FiresTheKeyOfWhatWasTyped) {
     const struct {
@@ -81,6 +172,25 @@ Settings typed_mode() {
 
 void press_all(ReplaySession& s, std::u32string_view text) {
     for (char32_t c : text) s.calculator().key_typed(typed(c));
+}
+
+// The back ends hand every stroke to the engine, which queues the presses that count.
+TEST(TypedMode, TheKeyboardTakesKeyStrokesAndQueuesThePressesThatCount) {
+    constexpr unsigned key_1 = 10, key_2 = 11, key_3 = 12, enter = 36;
+    ReplaySession s(typed_mode());
+    const KeyStroke strokes[] = {
+        down(key_1, typed(U'1')),
+        down(key_1, typed(U'1')),  // repeat
+        up(key_1),
+        down(key_equal, typed(U'+'), modifier::shift, modifier::shift),
+        down(key_2, typed(U'2'), modifier::ctrl),  // a shortcut
+        up(key_2),
+        down(key_3, typed(U'3')),
+        down(enter, named(TypedKey::enter)),
+    };
+    for (const KeyStroke& stroke : strokes) s.calculator().key_stroke(stroke);
+    s.rest_for(10);
+    EXPECT_EQ(s.calculator().display(), "4");
 }
 
 TEST(TypedMode, PressesTypedBetweenTwoTicksFireOnePerTickInOrder) {

@@ -38,10 +38,7 @@ protected:
     }
     ~RememberedPosition() override { fs::remove_all(folder_); }
 
-    void move_window_to(int x, int y) {
-        platform_.frame.left_twips = static_cast<float>(x * twips_per_pixel);
-        platform_.frame.top_twips = static_cast<float>(y * twips_per_pixel);
-    }
+    void move_window_to(int x, int y) { platform_.frame.corner = {x, y}; }
     void passes(int count, bool dragging = false) {
         for (int i = 0; i < count; ++i) keeper_.after_pass(platform_, dragging);
     }
@@ -98,7 +95,7 @@ TEST(RememberedPositionOfTheCalculator, ADragIsKeptWhereTheLeftButtonLetsGo) {
     c.platform.pointer = {-100, -100};
     c.engine.load();
     c.engine.left_button_down({100, 20});  // on the title
-    c.platform.frame.left_twips = 300 * twips_per_pixel;
+    c.platform.frame.corner.x = 300;
     c.passes(5);
     EXPECT_FALSE(fs::exists(file)) << "dragging";
     c.engine.left_button_up({100, 20});

@@ -1,0 +1,15 @@
+// What a back end finds out about the desktop session before the engine starts.
+#pragma once
+
+namespace vitrino {
+
+struct Session {
+    // Under XWayland the X server knows the pointer only while it is over an X window: a
+    // position it keeps after the pointer has left for a Wayland window is stale.
+    bool xwayland = false;
+    // The main window is drawn with an alpha channel, so that what it draws transparent is
+    // seen through wherever its shape lets it be drawn.
+    bool drawn_with_alpha = false;
+};
+
+}  // namespace vitrino
