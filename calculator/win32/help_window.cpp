@@ -164,6 +164,10 @@ LRESULT HelpWindow::handle_message(HWND window, UINT message, WPARAM wparam, LPA
             // Its own close box, which leaves the calculator minimised.
             close();
             return 0;
+        case WM_WINDOWPOSCHANGED:
+            // Its "close" may now lie under a resting pointer.
+            platform_.event_came();
+            break;
         case WM_DRAWITEM: {
             const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
             if (item.CtlID != command1_id) break;

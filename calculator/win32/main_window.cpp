@@ -149,6 +149,11 @@ LRESULT MainWindow::handle_message(HWND window, UINT message, WPARAM wparam, LPA
                 vitrino_.key_typed(*press);
             }
             break;  // DefWindowProc frees the input's data
+        case WM_WINDOWPOSCHANGED:
+            // Moved, sized, minimised or maximised, by the calculator or by another program:
+            // the next tick must see the window where it is now.
+            platform_.event_came();
+            break;  // DefWindowProc sends WM_MOVE and WM_SIZE
         case come_forward_message: vitrino_.come_forward(); return 0;
         case WM_CLOSE:
             // Alt+F4 or the taskbar's menu: the same end as the "X" of the title bar.
