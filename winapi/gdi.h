@@ -39,7 +39,6 @@ private:
 
 using Bitmap = GdiObject<HBITMAP>;
 using Font = GdiObject<HFONT>;
-using Brush = GdiObject<HBRUSH>;
 using Region = GdiObject<HRGN>;
 
 // A memory device context of our own, compatible with another one, deleted with DeleteDC.

@@ -1,4 +1,4 @@
-// A waitable timer owned like any other handle: it is closed when its owner goes. It is a
+// A waitable timer, closed when its owner goes (winapi/handle.h). It is a
 // high-resolution timer where the system has one (Windows 10 1803 and later), whose due times
 // are kept to well under a millisecond; elsewhere an ordinary one, whose due times round up to
 // the system timer's steps (15.6 ms unless a program asked for finer ones).
@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <chrono>
+
+#include "winapi/handle.h"
 
 #ifndef CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
 #define CREATE_WAITABLE_TIMER_HIGH_RESOLUTION 0x2
@@ -19,15 +21,10 @@ class WaitableTimer {
 public:
     WaitableTimer()
         : handle_(CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, TIMER_ALL_ACCESS)) {
-        if (!handle_) handle_ = CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
-    }
-    WaitableTimer(const WaitableTimer&) = delete;
-    WaitableTimer& operator=(const WaitableTimer&) = delete;
-    ~WaitableTimer() {
-        if (handle_) CloseHandle(handle_);
+        if (!handle_) handle_.reset(CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS));
     }
 
-    HANDLE get() const { return handle_; }
+    HANDLE get() const { return handle_.get(); }
 
     // Signals the timer once, `delay` from now; false when it cannot. A relative due time
     // runs on the system's interrupt clock, which setting the wall clock does not move.
@@ -35,11 +32,11 @@ public:
         const auto steps = std::chrono::ceil<std::chrono::duration<LONGLONG, std::ratio<1, 10'000'000>>>(delay);
         LARGE_INTEGER due{};
         due.QuadPart = -std::max<LONGLONG>(steps.count(), 1);  // negative: relative, in 100 ns steps
-        return handle_ && SetWaitableTimer(handle_, &due, 0, nullptr, nullptr, FALSE);
+        return handle_ && SetWaitableTimer(handle_.get(), &due, 0, nullptr, nullptr, FALSE);
     }
 
 private:
-    HANDLE handle_;
+    KernelHandle handle_;
 };
 
 }  // namespace winapi

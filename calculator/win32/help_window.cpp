@@ -34,17 +34,6 @@ ChildClass child_class(HelpControlKind kind, bool lit_by_dwell) {
     return {L"STATIC", SS_LEFT | SS_NOPREFIX, 0};
 }
 
-void register_class(HINSTANCE instance, WNDPROC procedure) {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = procedure;
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = class_name;
-    RegisterClassExW(&wc);
-}
-
 // For a scaled help window: the system's dialog font made anew with its height scaled. At the
 // classic size there is none, and the stock font itself serves.
 winapi::Font make_scaled_font(double scale) {
@@ -60,7 +49,10 @@ winapi::Font make_scaled_font(double scale) {
 
 HelpWindow::HelpWindow(HINSTANCE instance, Win32Platform& platform, All_vitrino& engine)
     : instance_(instance), platform_(platform), engine_(engine), scaled_font_(make_scaled_font(engine.face().scale())) {
-    register_class(instance_, &winapi::window_proc<HelpWindow>);
+    // A system colour's index + 1 stands for its brush, as the class takes it.
+    winapi::register_window_class<HelpWindow>(
+        instance_, class_name,
+        {.cursor = LoadCursorW(nullptr, IDC_ARROW), .background = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)});
 }
 
 // The stock font is shared and never deleted.
@@ -172,6 +164,10 @@ LRESULT HelpWindow::handle_message(HWND window, UINT message, WPARAM wparam, LPA
             // Its own close box, which leaves the calculator minimised.
             close();
             return 0;
+        case WM_WINDOWPOSCHANGED:
+            // Its "close" may now lie under a resting pointer.
+            platform_.event_came();
+            break;
         case WM_DRAWITEM: {
             const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
             if (item.CtlID != command1_id) break;

@@ -4,7 +4,6 @@
 // until the program ends.
 #include <windows.h>
 
-#include <chrono>
 #include <optional>
 
 #include "placement/place_request.h"
@@ -13,41 +12,38 @@
 #include "win32/screen_layout.h"
 #include "win32/single_instance.h"
 #include "win32/start_up.h"
-#include "winapi/waitable_timer.h"
+#include "win32/waiting.h"
 
 namespace vitrino::win32 {
 namespace {
 
-// Until the tick is due: window messages and raw input are handled the moment they come, and
-// what they changed is shown. False once the program is ending.
-bool wait_for_tick(MainWindow& window, winapi::WaitableTimer& timer, TickSchedule::TimePoint due) {
-    const auto delay = due - TickSchedule::Clock::now();
-    if (delay <= delay.zero()) return true;  // the pass handles the messages waiting now
-    if (!timer.signal_after(delay)) {
-        Sleep(static_cast<DWORD>(std::chrono::ceil<std::chrono::milliseconds>(delay).count()));
-        return true;
-    }
-    const HANDLE handle = timer.get();
-    for (;;) {
-        const DWORD woke = MsgWaitForMultipleObjectsEx(1, &handle, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-        // The timer, or a wait that failed: a tick rather than a spin.
-        if (woke != WAIT_OBJECT_0 + 1) return true;
-        if (!window.dispatch_messages()) return false;
-        window.show_changes();
-    }
-}
-
 // The program's only message loop: a pass at each tick of the schedule, messages as they
 // come in between. The first paint comes with the window's first WM_PAINT; after that only
 // what changed is repainted. It ends when "X" or a close request ends the program.
-void polling_loop(MainWindow& window) {
-    winapi::WaitableTimer timer;
+void polling_loop(MainWindow& window, const Settings& settings) {
+    // Classic mode polls the keys' state, which no wait would see change: their raw input
+    // wakes it. Typed mode reads the keyboard's raw input, registered for it already.
+    const RawInputSelection raw_input(window.handle(), settings.typing && settings.keys == KeyReading::classic, true);
+    Waiting waiting([&window] {
+        if (!window.dispatch_messages()) return false;
+        window.show_changes();
+        return true;
+    });
     TickSchedule schedule(TickSchedule::Clock::now());
     for (;;) {
-        if (!wait_for_tick(window, timer, schedule.next_due())) return;
+        if (!waiting.sleep_until(schedule.next_due())) return;
         schedule.ticked(TickSchedule::Clock::now());
         if (!window.engine().polling_pass()) return;
         window.show_changes();
+        // Without the mouse's raw input nothing would wake the calculator when the pointer
+        // comes: it polls on. After a wait the grid starts again, and the tick that sees the
+        // pointer arrive is the first of its dwell. A message that came since the last wait
+        // may have come after the keyboard scan (a key pressed as the tick ran) or moved the
+        // window under a still pointer: the next tick must see it before anything waits.
+        const bool events_came = window.take_events_came();
+        if (raw_input.motion() && !events_came && window.engine().idle() && waiting.wait_for_message(idle_poll)) {
+            schedule.restart(TickSchedule::Clock::now());
+        }
     }
 }
 
@@ -83,7 +79,7 @@ int Main(HINSTANCE instance) {
     MainWindow window(instance, settings, place.corner, {position_file_of(outcome)});
     if (!window.handle()) return 1;
     window.engine().load();
-    polling_loop(window);
+    polling_loop(window, settings);
     return 0;
 }
 

@@ -15,18 +15,6 @@ namespace {
 constexpr DWORD window_style = WS_OVERLAPPEDWINDOW;
 constexpr int text1_id = 1;
 
-void register_class(HINSTANCE instance, WNDPROC procedure) {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = procedure;
-    wc.hInstance = instance;
-    wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_VITRINO));
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-    wc.lpszClassName = main_window_class;
-    RegisterClassExW(&wc);
-}
-
 ClientPoint client_point(LPARAM lparam) { return {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)}; }
 
 int engine_buttons(WPARAM wparam) {
@@ -68,7 +56,10 @@ MainWindow::MainWindow(HINSTANCE instance, const Settings& settings, std::option
       help_(instance, platform_, vitrino_),
       text1_index_(vitrino_.face().index_of(ControlRole::display)),
       display_(vitrino_.face().scale()) {
-    register_class(instance, &winapi::window_proc<MainWindow>);
+    winapi::register_window_class<MainWindow>(instance, main_window_class,
+                                              {.cursor = LoadCursorW(nullptr, IDC_ARROW),
+                                               .background = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)),
+                                               .icon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_VITRINO))});
     const RECT outer = outer_rect(vitrino_.face().scale());
     window_.adopt(CreateWindowExW(0, main_window_class, L"All_vitrino", window_style,
                                   corner ? corner->x : CW_USEDEFAULT, corner ? corner->y : CW_USEDEFAULT,
@@ -158,6 +149,11 @@ LRESULT MainWindow::handle_message(HWND window, UINT message, WPARAM wparam, LPA
                 vitrino_.key_stroke(*stroke);
             }
             break;  // DefWindowProc frees the input's data
+        case WM_WINDOWPOSCHANGED:
+            // Moved, sized, minimised or maximised, by the calculator or by another program:
+            // the next tick must see the window where it is now.
+            platform_.event_came();
+            break;  // DefWindowProc sends WM_MOVE and WM_SIZE
         case come_forward_message: vitrino_.come_forward(); return 0;
         case WM_CLOSE:
             // Alt+F4 or the taskbar's menu: the same end as the "X" of the title bar.

@@ -40,6 +40,8 @@ public:
     void show_changes();
     // Between passes: dispatches the messages waiting now; false once the program is ending.
     bool dispatch_messages() { return platform_.yield(); }
+    // Whether a message that the engine may see came since the last call.
+    bool take_events_came() { return platform_.take_events_came(); }
 
     HWND handle() const { return window_.get(); }
     All_vitrino& engine() { return vitrino_; }

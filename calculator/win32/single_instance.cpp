@@ -1,6 +1,8 @@
 // The named mutex that marks the running calculator, and bringing that one forward.
 #include "win32/single_instance.h"
 
+#include <utility>
+
 #include "win32/main_window.h"
 
 namespace vitrino::win32 {
@@ -19,13 +21,11 @@ void bring_forward_running_calculator() {
 }  // namespace
 
 std::optional<InstanceClaim> InstanceClaim::claim() {
-    HANDLE mutex = CreateMutexW(nullptr, FALSE, mutex_name);
+    winapi::KernelHandle mutex(CreateMutexW(nullptr, FALSE, mutex_name));
     const bool running = GetLastError() == ERROR_ALREADY_EXISTS;
-    if (mutex && !running) return InstanceClaim(mutex);
-    if (mutex) CloseHandle(mutex);
     // No mutex at all (a name taken by another kind of object): better a second calculator
     // than none.
-    if (!mutex) return InstanceClaim(nullptr);
+    if (!mutex || !running) return InstanceClaim(std::move(mutex));
     bring_forward_running_calculator();
     return std::nullopt;
 }

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "winapi/handle.h"
 #include "winapi/text.h"
 
 namespace vitrino::win32 {
@@ -32,14 +33,13 @@ bool write_to(HANDLE handle, const std::string& text) {
 
 bool write_to_parent_console(const std::string& text) {
     if (!AttachConsole(ATTACH_PARENT_PROCESS)) return false;
-    const HANDLE console =
-        CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
     bool done = false;
-    if (console != INVALID_HANDLE_VALUE) {
+    {
+        const winapi::KernelHandle console(CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_WRITE,
+                                                       nullptr, OPEN_EXISTING, 0, nullptr));
         // The shell printed its prompt when the program started; begin on a line of our own.
-        done = write_console(console, L"\r\n" + winapi::to_wide(text));
-        CloseHandle(console);
-    }
+        if (console) done = write_console(console.get(), L"\r\n" + winapi::to_wide(text));
+    }  // closed before the console it belongs to is let go
     FreeConsole();
     return done;
 }

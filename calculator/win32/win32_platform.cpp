@@ -3,6 +3,7 @@
 #include "win32/win32_platform.h"
 
 #include "win32/help_window.h"
+#include "win32/waiting.h"
 #include "winapi/gdi.h"
 
 namespace vitrino::win32 {
@@ -26,6 +27,7 @@ bool Win32Platform::yield() {
             ending_ = true;
             break;
         }
+        if (message.message != WM_PAINT && !is_raw_motion(message)) events_came_ = true;
         // Gives the help window Tab, Enter and Space on its button, as a dialog has them.
         if (dialog_ && IsDialogMessageW(dialog_, &message)) continue;
         TranslateMessage(&message);

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <utility>
+
 #include "base/platform.h"
 
 namespace vitrino::win32 {
@@ -29,6 +31,11 @@ public:
 
     // The message loop's one step.
     bool yield() override;
+    // Whether a message came since the last call, besides the mouse's raw input and painting,
+    // which change nothing the engine sees: after one the loop ticks on rather than waits.
+    bool take_events_came() { return std::exchange(events_came_, false); }
+    // For a message that is sent rather than posted, which the dispatch does not see.
+    void event_came() { events_came_ = true; }
 
     // Commands to the windows.
     void apply_region(std::span<const PixelRect> bounding, std::span<const PixelRect> input) override;
@@ -49,6 +56,7 @@ private:
     HelpWindow* help_ = nullptr;
     HWND dialog_ = nullptr;
     bool ending_ = false;
+    bool events_came_ = false;
 };
 
 }  // namespace vitrino::win32
