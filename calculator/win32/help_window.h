@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "app/all_vitrino.h"
-#include "win32/win32_platform.h"
+#include "win32/platform.h"
 #include "winapi/gdi.h"
 #include "winapi/window.h"
 

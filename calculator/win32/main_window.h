@@ -13,8 +13,8 @@
 #include "win32/display_edit.h"
 #include "win32/face_painter.h"
 #include "win32/help_window.h"
-#include "win32/raw_keyboard.h"
-#include "win32/win32_platform.h"
+#include "win32/keyboard.h"
+#include "win32/platform.h"
 #include "winapi/window.h"
 
 namespace vitrino::win32 {

@@ -12,7 +12,7 @@
 #include "placement/place_request.h"
 #include "settings/load_settings.h"
 #include "x11/message_window.h"
-#include "x11/shell.h"
+#include "x11/platform.h"
 #include "x11/single_instance.h"
 #include "x11/x_errors.h"
 #include "x11/x_owners.h"

@@ -1,6 +1,6 @@
 // The keyboard's keys as they go down and up, by keycode, turned into the asynchronous state
 // of the virtual keys that the engine's keyboard poll reads. It knows nothing of X events:
-// raw_keys.cpp feeds it, and the tests feed it from tables.
+// keyboard.cpp feeds it, and the tests feed it from tables.
 #pragma once
 
 #include <array>

@@ -2,7 +2,7 @@
 // and typed mode follows the keyboard state from Xkb's events. Xlib announces a new keymap with
 // a core MappingNotify only once the program has looked a key up through it (the help window
 // does, for Enter), so both modes ask Xkb for its keymap events.
-#include "x11/raw_keys.h"
+#include "x11/keyboard.h"
 
 #include <X11/XKBlib.h>
 #include <X11/extensions/XInput2.h>

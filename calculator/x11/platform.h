@@ -3,7 +3,7 @@
 // and the help window alike, run only inside yield(), one at a time.
 //
 // Where to start reading: run() loads the engine and runs the loop; yield() dispatches events
-// through the handler table in shell.cpp.
+// through the handler table in platform.cpp.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -19,7 +19,7 @@
 #include "x11/help_window.h"
 #include "x11/main_window.h"
 #include "x11/palette.h"
-#include "x11/raw_keys.h"
+#include "x11/keyboard.h"
 #include "x11/surface.h"
 
 namespace vitrino::x11 {
@@ -65,7 +65,7 @@ public:
     std::optional<ScreenPoint> help_client_origin() override;
     void light_help_close(bool on) override;
 
-    // Handlers of the table in shell.cpp, one per X event type.
+    // Handlers of the table in platform.cpp, one per X event type.
     void on_expose(XEvent& event);
     void on_button_press(XEvent& event);
     void on_button_release(XEvent& event);

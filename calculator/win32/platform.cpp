@@ -1,6 +1,6 @@
 // Win32 implementation of the engine's platform: thin wrappers over the user32 and gdi32 calls.
 // Results of the calls are ignored on purpose: the calculator carries on with what it has.
-#include "win32/win32_platform.h"
+#include "win32/platform.h"
 
 #include "win32/help_window.h"
 #include "win32/waiting.h"
