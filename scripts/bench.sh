@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Builds and runs the benchmarks: the engine's tick and keyboard poll natively (Google
 # Benchmark); the idle cost (wake-ups, processor time, memory) of the native calculator beside
-# xcalc and a bare 50 ms polling loop, and the measured dwell, native and under Wine, each on
-# a virtual display of its own (bench/idle_dwell.py; IDLE_SECONDS, 60 unless set); and the
-# Win32 face painter's repaints under Wine (on the current X display, or on a virtual one when
-# there is none).
+# xcalc and a bare 50 ms polling loop and of vitrino.exe under Wine, and the measured dwell,
+# native and under Wine, each on a virtual display of its own (bench/idle_dwell.py;
+# IDLE_SECONDS, 60 unless set); and the Win32 face painter's repaints under Wine (on the
+# current X display, or on a virtual one when there is none).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
