@@ -1,6 +1,6 @@
 #include "x11/display_fonts.h"
 
-#include "x11/fonts.h"
+#include "xlib/fonts.h"
 
 namespace vitrino::x11 {
 

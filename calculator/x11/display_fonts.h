@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "face/display_fit.h"
-#include "x11/x_owners.h"
+#include "xlib/x_owners.h"
 
 namespace vitrino::x11 {
 

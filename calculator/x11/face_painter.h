@@ -10,10 +10,10 @@
 
 #include "face/face.h"
 #include "x11/display_fonts.h"
-#include "x11/fonts.h"
-#include "x11/palette.h"
-#include "x11/surface.h"
-#include "x11/x_owners.h"
+#include "xlib/fonts.h"
+#include "xlib/palette.h"
+#include "xlib/surface.h"
+#include "xlib/x_owners.h"
 
 namespace vitrino::x11 {
 

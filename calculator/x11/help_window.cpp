@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "x11/push_button.h"
-#include "x11/wm_hints.h"
-#include "x11/wm_requests.h"
-#include "x11/word_wrap.h"
+#include "xlib/push_button.h"
+#include "xlib/wm_hints.h"
+#include "xlib/wm_requests.h"
+#include "xlib/word_wrap.h"
 
 namespace vitrino::x11 {
 namespace {

@@ -6,10 +6,10 @@
 #include <X11/Xlib.h>
 
 #include "face/help_window.h"
-#include "x11/atoms.h"
-#include "x11/fonts.h"
-#include "x11/palette.h"
-#include "x11/x_owners.h"
+#include "xlib/atoms.h"
+#include "xlib/fonts.h"
+#include "xlib/palette.h"
+#include "xlib/x_owners.h"
 
 namespace vitrino::x11 {
 

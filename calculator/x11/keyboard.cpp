@@ -9,8 +9,8 @@
 
 #include <utility>
 
-#include "x11/x_owners.h"
-#include "x11/x_queries.h"
+#include "xlib/x_owners.h"
+#include "xlib/x_queries.h"
 
 namespace vitrino::x11 {
 

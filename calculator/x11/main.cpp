@@ -14,9 +14,9 @@
 #include "x11/message_window.h"
 #include "x11/platform.h"
 #include "x11/single_instance.h"
-#include "x11/x_errors.h"
-#include "x11/x_owners.h"
-#include "x11/x_queries.h"
+#include "xlib/x_errors.h"
+#include "xlib/x_owners.h"
+#include "xlib/x_queries.h"
 
 namespace {
 

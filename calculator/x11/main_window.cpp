@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "x11/wm_hints.h"
-#include "x11/wm_requests.h"
-#include "x11/x_queries.h"
+#include "xlib/wm_hints.h"
+#include "xlib/wm_requests.h"
+#include "xlib/x_queries.h"
 
 namespace vitrino::x11 {
 namespace {

@@ -12,9 +12,9 @@
 
 #include "base/geometry.h"
 #include "face/face.h"
-#include "x11/atoms.h"
-#include "x11/surface.h"
-#include "x11/x_owners.h"
+#include "xlib/atoms.h"
+#include "xlib/surface.h"
+#include "xlib/x_owners.h"
 
 namespace vitrino::x11 {
 

@@ -13,15 +13,15 @@
 #include <vector>
 
 #include "app/all_vitrino.h"
-#include "x11/atoms.h"
-#include "x11/fonts.h"
-#include "x11/palette.h"
-#include "x11/push_button.h"
-#include "x11/wm_hints.h"
-#include "x11/word_wrap.h"
-#include "x11/x_errors.h"
-#include "x11/x_owners.h"
-#include "x11/x_queries.h"
+#include "xlib/atoms.h"
+#include "xlib/fonts.h"
+#include "xlib/palette.h"
+#include "xlib/push_button.h"
+#include "xlib/wm_hints.h"
+#include "xlib/word_wrap.h"
+#include "xlib/x_errors.h"
+#include "xlib/x_owners.h"
+#include "xlib/x_queries.h"
 
 namespace vitrino::x11 {
 namespace {

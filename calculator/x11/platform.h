@@ -13,14 +13,14 @@
 #include <optional>
 
 #include "app/all_vitrino.h"
-#include "x11/atoms.h"
+#include "xlib/atoms.h"
 #include "x11/face_painter.h"
-#include "x11/fonts.h"
+#include "xlib/fonts.h"
 #include "x11/help_window.h"
 #include "x11/main_window.h"
-#include "x11/palette.h"
+#include "xlib/palette.h"
 #include "x11/keyboard.h"
-#include "x11/surface.h"
+#include "xlib/surface.h"
 
 namespace vitrino::x11 {
 

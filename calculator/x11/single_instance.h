@@ -7,8 +7,8 @@
 
 #include <optional>
 
-#include "x11/atoms.h"
-#include "x11/x_owners.h"
+#include "xlib/atoms.h"
+#include "xlib/x_owners.h"
 
 namespace vitrino::x11 {
 

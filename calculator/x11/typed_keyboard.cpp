@@ -10,7 +10,7 @@
 
 #include <cstring>
 
-#include "x11/x_queries.h"
+#include "xlib/x_queries.h"
 
 namespace vitrino::x11 {
 namespace {

@@ -8,7 +8,7 @@
 #include <X11/Xlib.h>
 
 #include "x11/typed_keys.h"
-#include "x11/x_owners.h"
+#include "xlib/x_owners.h"
 
 namespace vitrino::x11 {
 

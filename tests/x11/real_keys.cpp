@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "x11/x_owners.h"
+#include "xlib/x_owners.h"
 
 int main(int argc, char** argv) {
     int first_key = 1;

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "x11/x_owners.h"
+#include "xlib/x_owners.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {

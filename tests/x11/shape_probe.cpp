@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "x11/x_owners.h"
+#include "xlib/x_owners.h"
 
 int main(int argc, char** argv) {
     using namespace vitrino::x11;

@@ -12,7 +12,7 @@
 
 #include <chrono>
 
-#include "x11/x_owners.h"
+#include "xlib/x_owners.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include <cstdio>
 
-#include "x11/x_errors.h"
-#include "x11/x_owners.h"
+#include "xlib/x_errors.h"
+#include "xlib/x_owners.h"
 
 int main() {
     using namespace vitrino::x11;

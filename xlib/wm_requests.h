@@ -4,7 +4,7 @@
 
 #include <X11/Xlib.h>
 
-#include "x11/atoms.h"
+#include "xlib/atoms.h"
 
 namespace vitrino::x11 {
 

@@ -1,5 +1,5 @@
 // The X requests behind x_queries.h.
-#include "x11/x_queries.h"
+#include "xlib/x_queries.h"
 
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
@@ -13,7 +13,7 @@
 #include <memory>
 #include <string_view>
 
-#include "x11/x_owners.h"
+#include "xlib/x_owners.h"
 
 namespace vitrino::x11 {
 namespace {

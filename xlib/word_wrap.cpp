@@ -1,6 +1,6 @@
 // Greedy filling: a word joins the current line, with the blanks before it, when the result
 // still fits; otherwise the line ends before the blanks.
-#include "x11/word_wrap.h"
+#include "xlib/word_wrap.h"
 
 namespace vitrino::x11 {
 

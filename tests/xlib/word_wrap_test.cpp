@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "face/help_text.h"
-#include "x11/word_wrap.h"
+#include "xlib/word_wrap.h"
 
 namespace vitrino::x11 {
 namespace {

@@ -1,7 +1,7 @@
 // Drawn straight onto its window: it changes only when exposed or lit.
-#include "x11/push_button.h"
+#include "xlib/push_button.h"
 
-#include "x11/fonts.h"
+#include "xlib/fonts.h"
 
 namespace vitrino::x11 {
 namespace {

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "base/geometry.h"
-#include "x11/atoms.h"
+#include "xlib/atoms.h"
 
 namespace vitrino::x11 {
 

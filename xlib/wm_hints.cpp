@@ -1,5 +1,5 @@
 // The roles' differences stand in one table; everything else is written alike for all.
-#include "x11/wm_hints.h"
+#include "xlib/wm_hints.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "x11/icon.h"
-#include "x11/x_owners.h"
+#include "xlib/x_owners.h"
 
 namespace vitrino::x11 {
 namespace {

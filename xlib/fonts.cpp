@@ -1,5 +1,5 @@
 // Fontconfig picks the sans-serif face: DejaVu Sans where nothing else is installed.
-#include "x11/fonts.h"
+#include "xlib/fonts.h"
 
 #include <string>
 

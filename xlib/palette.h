@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "face/face.h"
-#include "x11/x_owners.h"
+#include "xlib/x_owners.h"
 
 namespace vitrino::x11 {
 

@@ -1,6 +1,6 @@
 // Each request says it comes from an application (source indication 1), which managers with
 // focus-stealing prevention treat more kindly than unmarked requests.
-#include "x11/wm_requests.h"
+#include "xlib/wm_requests.h"
 
 #include <array>
 

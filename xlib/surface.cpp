@@ -1,5 +1,5 @@
 // A TrueColor visual of depth 32 keeps its alpha in the bits that none of its colour masks has.
-#include "x11/surface.h"
+#include "xlib/surface.h"
 
 #include <X11/Xutil.h>
 

@@ -1,5 +1,5 @@
 // Names and fields are listed side by side so that one cannot drift from the other.
-#include "x11/atoms.h"
+#include "xlib/atoms.h"
 
 #include <array>
 #include <cstddef>

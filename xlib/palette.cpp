@@ -1,5 +1,5 @@
 // Engine colours carry red in the low byte.
-#include "x11/palette.h"
+#include "xlib/palette.h"
 
 namespace vitrino::x11 {
 

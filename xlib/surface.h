@@ -5,7 +5,7 @@
 
 #include <X11/Xlib.h>
 
-#include "x11/x_owners.h"
+#include "xlib/x_owners.h"
 
 namespace vitrino::x11 {
 

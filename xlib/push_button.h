@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "face/face.h"
-#include "x11/palette.h"
+#include "xlib/palette.h"
 
 namespace vitrino::x11 {
 
