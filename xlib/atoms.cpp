@@ -1,11 +1,7 @@
 // Names and fields are listed side by side so that one cannot drift from the other.
 #include "xlib/atoms.h"
 
-#include <array>
-#include <cstddef>
-#include <utility>
-
-namespace vitrino::x11 {
+namespace xlib {
 namespace {
 
 constexpr std::pair<const char*, Atom Atoms::*> table[] = {
@@ -27,22 +23,18 @@ constexpr std::pair<const char*, Atom Atoms::*> table[] = {
     {"_NET_WM_USER_TIME", &Atoms::net_wm_user_time},
     {"_NET_ACTIVE_WINDOW", &Atoms::net_active_window},
     {"_MOTIF_WM_HINTS", &Atoms::motif_wm_hints},
-    {"_VITRINO_DISPLAY", &Atoms::vitrino_display},
-    {"_VITRINO_COME_FORWARD", &Atoms::vitrino_come_forward},
-    {"_VITRINO_TIMESTAMP", &Atoms::vitrino_timestamp},
 };
-constexpr std::size_t count = std::size(table);
 
 }  // namespace
 
-Atoms Atoms::intern(Display* display) {
-    std::array<char*, count> names{};
-    for (std::size_t i = 0; i < count; ++i) names[i] = const_cast<char*>(table[i].first);
-    std::array<Atom, count> values{};
-    XInternAtoms(display, names.data(), static_cast<int>(count), False, values.data());
-    Atoms atoms{};
-    for (std::size_t i = 0; i < count; ++i) atoms.*(table[i].second) = values[i];
-    return atoms;
+std::span<const Atoms::Entry> Atoms::conventions() { return table; }
+
+std::vector<Atom> Atoms::intern_names(Display* display, std::vector<const char*> names) {
+    std::vector<char*> writable;
+    for (const char* name : names) writable.push_back(const_cast<char*>(name));
+    std::vector<Atom> values(names.size());
+    XInternAtoms(display, writable.data(), static_cast<int>(writable.size()), False, values.data());
+    return values;
 }
 
-}  // namespace vitrino::x11
+}  // namespace xlib

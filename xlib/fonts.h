@@ -1,32 +1,17 @@
-// The fonts of the face, opened by the pixel sizes of their roles so that they come out as
-// large as on Windows whatever resolution the X server claims, and the one way text is
-// measured and drawn with them.
+// Fonts opened by pixel size, so that text comes out as large as asked whatever resolution
+// the X server claims, and the one way text is measured and drawn with them.
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <string_view>
 
-#include "face/face.h"
 #include "xlib/x_owners.h"
 
-namespace vitrino::x11 {
+namespace xlib {
 
-// A sans-serif font of a role's weight, at its pixel height or at another.
-OwnedFont open_font(Display* display, FontRole role);
-OwnedFont open_font(Display* display, FontRole role, int pixel_height);
+enum class TextAlign { left, centre };
 
-class Fonts {
-public:
-    // The roles' fonts for a face drawn at a scale.
-    Fonts(Display* display, double scale);
-
-    // The font of a role that the face's controls use.
-    XftFont* face_font(FontRole role) const { return fonts_[face_font_index(role)].get(); }
-
-private:
-    std::array<OwnedFont, face_font_count> fonts_;
-};
+// A sans-serif font, bold or regular, at a pixel height.
+OwnedFont open_font(Display* display, bool bold, int pixel_height);
 
 // How wide a UTF-8 text is drawn in a font, in pixels.
 int text_width(Display* display, XftFont* font, std::string_view text);
@@ -35,4 +20,4 @@ int text_width(Display* display, XftFont* font, std::string_view text);
 void draw_text(Display* display, XftDraw* draw, XftFont* font, const XftColor& colour, const XRectangle& box,
                std::string_view text, TextAlign align, int inset = 0);
 
-}  // namespace vitrino::x11
+}  // namespace xlib

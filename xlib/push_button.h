@@ -1,6 +1,6 @@
-// The push button of the back end's dialog-like windows (the help window's "close", the
-// message window's "OK"), drawn as a classic one: a raised frame on the dialog face, its
-// caption, and the dotted mark of the keyboard focus; green inside while a dwell counts on it.
+// The push button of dialog windows, drawn as a classic one: a raised frame, its caption,
+// and the dotted mark of the keyboard focus, on the dialog face or on another colour that the
+// caller gives (a button lit while something counts on it).
 #pragma once
 
 #include <X11/Xlib.h>
@@ -8,15 +8,14 @@
 
 #include <string_view>
 
-#include "face/face.h"
 #include "xlib/palette.h"
 
-namespace vitrino::x11 {
+namespace xlib {
 
 // The window system's dialog colours, as the classic toolkit has them.
 inline constexpr Colour dialog_face = 0xF0F0F0;
 
 void draw_push_button(Display* display, Drawable target, GC gc, XftDraw* text, XftFont* font, Palette& palette,
-                      const XRectangle& box, std::string_view caption, bool lit);
+                      const XRectangle& box, std::string_view caption, Colour face = dialog_face);
 
-}  // namespace vitrino::x11
+}  // namespace xlib

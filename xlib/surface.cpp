@@ -3,7 +3,7 @@
 
 #include <X11/Xutil.h>
 
-namespace vitrino::x11 {
+namespace xlib {
 
 Surface::Surface(Display* display)
     : visual_(DefaultVisual(display, DefaultScreen(display))),
@@ -21,4 +21,4 @@ Surface::Surface(Display* display)
     opaque_ = alpha;
 }
 
-}  // namespace vitrino::x11
+}  // namespace xlib

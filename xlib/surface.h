@@ -7,7 +7,7 @@
 
 #include "xlib/x_owners.h"
 
-namespace vitrino::x11 {
+namespace xlib {
 
 class Surface {
 public:
@@ -28,4 +28,4 @@ private:
     unsigned long opaque_ = 0;
 };
 
-}  // namespace vitrino::x11
+}  // namespace xlib

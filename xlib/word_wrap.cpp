@@ -2,7 +2,7 @@
 // still fits; otherwise the line ends before the blanks.
 #include "xlib/word_wrap.h"
 
-namespace vitrino::x11 {
+namespace xlib {
 
 std::vector<std::string> wrap_words(std::string_view text, int width,
                                     const std::function<int(std::string_view)>& measure) {
@@ -29,4 +29,4 @@ std::vector<std::string> wrap_words(std::string_view text, int width,
     return lines;
 }
 
-}  // namespace vitrino::x11
+}  // namespace xlib

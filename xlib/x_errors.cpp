@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace vitrino::x11 {
+namespace xlib {
 namespace {
 
 struct Extension {
@@ -109,4 +109,4 @@ void report_x_errors(Display* display) {
     XSetErrorHandler(print_x_error);
 }
 
-}  // namespace vitrino::x11
+}  // namespace xlib

@@ -23,7 +23,7 @@ public:
 private:
     Display* display_;
     double scale_;
-    std::array<OwnedFont, display_font_steps> fonts_;
+    std::array<xlib::OwnedFont, display_font_steps> fonts_;
 };
 
 }  // namespace vitrino::x11

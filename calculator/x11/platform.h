@@ -13,9 +13,9 @@
 #include <optional>
 
 #include "app/all_vitrino.h"
-#include "xlib/atoms.h"
+#include "x11/atoms.h"
 #include "x11/face_painter.h"
-#include "xlib/fonts.h"
+#include "x11/face_fonts.h"
 #include "x11/help_window.h"
 #include "x11/main_window.h"
 #include "xlib/palette.h"
@@ -98,9 +98,9 @@ private:
     double scale_;
     Atoms atoms_;
     Fonts fonts_;
-    Palette palette_;  // the help window's, on the screen's visual
-    Surface surface_;
-    Palette face_palette_;
+    xlib::Palette palette_;  // the help window's, on the screen's visual
+    xlib::Surface surface_;
+    xlib::Palette face_palette_;
     MainWindow main_;
     FacePainter painter_;
     std::optional<RawKeys> keys_;       // only while typing is on

@@ -45,8 +45,8 @@ private:
     KeyLookup look_up(unsigned keycode, unsigned state) const;
 
     Display* display_;
-    int xkb_event_base_;  // -1 without Xkb
-    XkbKeymap keymap_;    // with the key names; empty when Xkb could not give it
+    int xkb_event_base_;      // -1 without Xkb
+    xlib::XkbKeymap keymap_;  // with the key names; empty when Xkb could not give it
     TypedKeys keys_;
 };
 

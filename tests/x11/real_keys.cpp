@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
         std::fputs("usage: real_keys [--group N] [KEYCODE...]\n", stderr);
         return 2;
     }
-    vitrino::x11::DisplayConnection display(XOpenDisplay(nullptr));
+    xlib::DisplayConnection display(XOpenDisplay(nullptr));
     if (!display) return 1;
     if (group >= 0 && !XkbLockGroup(display.get(), XkbUseCoreKbd, static_cast<unsigned>(group))) return 1;
     for (int i = first_key; i < argc; ++i) {

@@ -16,7 +16,7 @@
 
 namespace {
 
-using namespace vitrino::x11;
+using namespace xlib;
 
 void send_request(Display* display, Window window, Atom request) {
     XEvent message{};

@@ -12,7 +12,7 @@
 #include "xlib/x_owners.h"
 
 int main() {
-    using namespace vitrino::x11;
+    using namespace xlib;
     DisplayConnection display(XOpenDisplay(nullptr)), other(XOpenDisplay(nullptr));
     if (!display || !other) return 1;
     Display* d = display.get();
