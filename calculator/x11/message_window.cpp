@@ -14,14 +14,15 @@
 
 #include "app/all_vitrino.h"
 #include "x11/atoms.h"
-#include "x11/fonts.h"
-#include "x11/palette.h"
-#include "x11/push_button.h"
-#include "x11/wm_hints.h"
-#include "x11/word_wrap.h"
-#include "x11/x_errors.h"
-#include "x11/x_owners.h"
-#include "x11/x_queries.h"
+#include "x11/face_fonts.h"
+#include "x11/window_class.h"
+#include "xlib/palette.h"
+#include "xlib/push_button.h"
+#include "xlib/wm_hints.h"
+#include "xlib/word_wrap.h"
+#include "xlib/x_errors.h"
+#include "xlib/x_owners.h"
+#include "xlib/x_queries.h"
 
 namespace vitrino::x11 {
 namespace {
@@ -41,10 +42,10 @@ public:
                    DefaultColormap(display, DefaultScreen(display))),
           font_(open_font(display, FontRole::dialog)) {
         // Each line of the text is a paragraph of its own, wrapped to the window's width.
-        const auto measure = [&](std::string_view line) { return text_width(display, font_.get(), line); };
+        const auto measure = [&](std::string_view line) { return xlib::text_width(display, font_.get(), line); };
         for (std::size_t start = 0; start <= text.size();) {
             const std::size_t end = std::min(text.find('\n', start), text.size());
-            for (std::string& line : wrap_words(text.substr(start, end - start), width - 2 * margin, measure)) {
+            for (std::string& line : xlib::wrap_words(text.substr(start, end - start), width - 2 * margin, measure)) {
                 lines_.push_back(std::move(line));
             }
             start = end + 1;
@@ -76,22 +77,24 @@ private:
     void create(int height) {
         const int screen = DefaultScreen(display_);
         XSetWindowAttributes attributes{};
-        attributes.background_pixel = palette_.pixel(dialog_face);
+        attributes.background_pixel = palette_.pixel(xlib::dialog_face);
         attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | KeyPressMask | StructureNotifyMask;
         const int x = (DisplayWidth(display_, screen) - width) / 2, y = (DisplayHeight(display_, screen) - height) / 2;
-        window_ = OwnedWindow(
+        window_ = xlib::OwnedWindow(
             display_, XCreateWindow(display_, RootWindow(display_, screen), x, y, width, static_cast<unsigned>(height),
                                     0, DefaultDepth(display_, screen), InputOutput, DefaultVisual(display_, screen),
                                     CWBackPixel | CWEventMask, &attributes));
         const Window w = window_.get();
         text_.reset(XftDrawCreate(display_, w, DefaultVisual(display_, screen), DefaultColormap(display_, screen)));
-        gc_ = OwnedGc(display_, XCreateGC(display_, w, 0, nullptr));
+        gc_ = xlib::OwnedGc(display_, XCreateGC(display_, w, 0, nullptr));
 
-        set_window_hints(display_, atoms_, w,
-                         {.role = WindowRole::message,
-                          .title = title,
-                          .position = ScreenPoint{x, y},
-                          .fixed_size = PixelSize{width, height}});
+        xlib::set_window_hints(display_, atoms_, w,
+                               {.kind = xlib::WindowKind::alert,
+                                .title = title,
+                                .instance = window_class.instance,
+                                .class_name = window_class.class_name,
+                                .position = xlib::Point{x, y},
+                                .fixed_size = xlib::Size{width, height}});
         XMapRaised(display_, w);
     }
 
@@ -132,10 +135,10 @@ private:
 
     // The default dwell: the settings that would have given another are what went wrong.
     void count_dwell() {
-        const auto origin = origin_on_root(display_, window_.get());
-        const ScreenPoint pointer = root_pointer(display_, DefaultRootWindow(display_));
-        const bool on =
-            origin && viewable(display_, window_.get()) && on_button(pointer.x - origin->x, pointer.y - origin->y);
+        const auto origin = xlib::origin_on_root(display_, window_.get());
+        const xlib::Point pointer = xlib::root_pointer(display_, DefaultRootWindow(display_));
+        const bool on = origin && xlib::viewable(display_, window_.get()) &&
+                        on_button(pointer.x - origin->x, pointer.y - origin->y);
         ticks_ = on ? ticks_ + 1 : 0;
         if (ticks_ >= Settings{}.dwell_ticks) done_ = true;
         if ((ticks_ > 0) != lit_) {
@@ -151,23 +154,24 @@ private:
         for (const std::string& line : lines_) {
             const XRectangle box{margin, static_cast<short>(y), width - 2 * margin,
                                  static_cast<unsigned short>(font->height)};
-            draw_text(display_, text_.get(), font, palette_[black], box, line, TextAlign::left);
+            xlib::draw_text(display_, text_.get(), font, palette_[black], box, line, xlib::TextAlign::left);
             y += font->height;
         }
         paint_button();
     }
 
     void paint_button() {
-        draw_push_button(display_, window_.get(), gc_.get(), text_.get(), font_.get(), palette_, button_, ok, lit_);
+        xlib::draw_push_button(display_, window_.get(), gc_.get(), text_.get(), font_.get(), palette_, button_, ok,
+                               lit_ ? highlight_green : xlib::dialog_face);
     }
 
     Display* display_;
     Atoms atoms_;
-    Palette palette_;
-    OwnedFont font_;
-    OwnedWindow window_;
-    OwnedXftDraw text_;  // goes before the window it draws on
-    OwnedGc gc_;
+    xlib::Palette palette_;
+    xlib::OwnedFont font_;
+    xlib::OwnedWindow window_;
+    xlib::OwnedXftDraw text_;  // goes before the window it draws on
+    xlib::OwnedGc gc_;
     std::vector<std::string> lines_;
     XRectangle button_{};
     int ticks_ = 0;
@@ -177,9 +181,9 @@ private:
 }  // namespace
 
 void show_message(std::string_view text) {
-    DisplayConnection display(XOpenDisplay(nullptr));
+    xlib::DisplayConnection display(XOpenDisplay(nullptr));
     if (!display) return;
-    report_x_errors(display.get());
+    xlib::report_x_errors(display.get());
     // The line end that the terminal needed is no part of the window's text.
     while (!text.empty() && text.back() == '\n') text.remove_suffix(1);
     MessageWindow(display.get(), std::string(text) + "\n" + std::string(did_not_start)).run();
