@@ -49,10 +49,13 @@ class SoundServer:
 class Recording:
     """What the null sink plays from now on, read as it grows."""
 
-    def __init__(self, server, name="recording.wav"):
+    def __init__(self, server, name="recording.wav", latency_ms=None):
+        """latency_ms asks the server to hand the samples over that soon after they are played,
+        for a measurement of when they were played."""
         self.path = os.path.join(server.folder, name)
+        latency = [f"--latency-msec={latency_ms}"] if latency_ms else []
         self.process = subprocess.Popen(["parec", "-d", "null.monitor", "--file-format=wav", "--rate", str(RATE),
-                                         "--channels", str(CHANNELS), "--format=s16le", self.path],
+                                         "--channels", str(CHANNELS), "--format=s16le", *latency, self.path],
                                         env=server.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         # The monitor streams silence too: once samples come, the recorder is listening.
         wait_until(lambda: self.seconds() > 0.1, what="the recorder to start")
