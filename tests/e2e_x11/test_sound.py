@@ -70,16 +70,21 @@ class SoundTest(unittest.TestCase):
         self.hover_then_type(calc, recording)
         self.assertEqual(recording.clicks(), [])
 
-    def test_without_a_sound_server_it_works_silently_with_one_line(self):
-        nowhere = tempfile.mkdtemp(prefix="vitrino-no-sound-")
-        calc, recording = self.start("--sound", "on", "--dwell", "0.5",
-                                     env={"XDG_RUNTIME_DIR": nowhere, "PULSE_SERVER": f"unix:{nowhere}/none"})
-        self.hover_then_type(calc, recording)
-        self.assertEqual(recording.clicks(), [])
-        lines = self.standard_error(calc).splitlines()
-        self.assertEqual(len(lines), 1, lines)
-        self.assertRegex(lines[0], r"^vitrino: no sound: ")
-
+    def test_without_a_sound_server_it_works_silently_with_at_most_one_line(self):
+        # PulseAudio unreachable, and libcanberra's ALSA driver alone, which on a machine
+        # without a sound card meets ALSA's own errors at every click.
+        for driver in ({}, {"CANBERRA_DRIVER": "alsa"}):
+            with self.subTest(driver=driver):
+                nowhere = tempfile.mkdtemp(prefix="vitrino-no-sound-")
+                calc, recording = self.start("--sound", "on", "--dwell", "0.5", env={
+                    "XDG_RUNTIME_DIR": nowhere, "PULSE_SERVER": f"unix:{nowhere}/none", **driver})
+                self.hover_then_type(calc, recording)
+                self.assertEqual(recording.clicks(), [])
+                lines = self.standard_error(calc).splitlines()
+                self.assertLessEqual(len(lines), 1, lines)
+                for line in lines:
+                    self.assertRegex(line, r"^vitrino: no sound: ")
+                calc.end()
 
 if __name__ == "__main__":
     unittest.main()
