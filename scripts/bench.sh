@@ -3,8 +3,9 @@
 # Benchmark); the idle cost (wake-ups, processor time, memory) of the native calculator beside
 # xcalc and a bare 50 ms polling loop and of vitrino.exe under Wine, and the measured dwell,
 # native and under Wine, each on a virtual display of its own (bench/idle_dwell.py;
-# IDLE_SECONDS, 60 unless set); and the Win32 face painter's repaints under Wine (on the
-# current X display, or on a virtual one when there is none).
+# IDLE_SECONDS, 60 unless set); the delay from a fire to its click with --sound on, recorded
+# from a PulseAudio null sink (bench/sound_delay.py); and the Win32 face painter's repaints
+# under Wine (on the current X display, or on a virtual one when there is none).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,6 +17,7 @@ cmake --preset win32 >/dev/null
 cmake --build --preset win32 -j "$(nproc)" --target paint_bench vitrino probe
 cmake --build --preset linux -j "$(nproc)" --target vitrino poll_loop real_motion
 python3 bench/idle_dwell.py --build build/linux --win32-build build/win32 --seconds "${IDLE_SECONDS:-60}"
+python3 bench/sound_delay.py --build build/linux
 
 export WINEPREFIX="${XDG_CACHE_HOME:-$HOME/.cache}/vitrino/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 mkdir -p "$WINEPREFIX"

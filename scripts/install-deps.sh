@@ -31,6 +31,10 @@ packages=(
     # one, each with XWayland, a Wayland terminal to stand behind the calculator, and XTest
     # motion for pointers that only take relative moves
     mutter weston xwayland dbus dbus-x11 libxtst-dev
+    # the clicks of --sound on: libcanberra with its PulseAudio driver, which the native
+    # calculator loads at run time, and a real PulseAudio server with parec, which the sound
+    # tests and bench/sound_delay.py start on a null sink and record from
+    libcanberra0 libcanberra-pulse pulseaudio pulseaudio-utils
     # packaging: the Debian package and its checks, the man page, the Windows installer
     dpkg-dev fakeroot lintian desktop-file-utils appstream man-db nsis zip librsvg2-bin
 )

@@ -146,6 +146,9 @@ public:
     void pointer_lost() { title_bar_.pointer_lost(); }
 
     const Settings& settings() const { return settings_; }
+    // The sound that the latest tick made due and gave the platform to play; none with the
+    // sound off.
+    Sound sound_due() const { return sound_; }
     const Face& face() const { return face_; }
     // The visible controls whose look changed since the previous call: what to repaint.
     std::span<const std::size_t> changed_controls() { return changes_.since_last_call(face_); }
@@ -176,6 +179,7 @@ private:
         bool on_key = true;  // the pointer lay on a key's hover rectangle
     } seen_;
     bool ending_ = false;
+    Sound sound_ = Sound::none;
 };
 
 }  // namespace vitrino

@@ -37,6 +37,15 @@ const HitTest hit_tests[key_count] = {
     {&All_vitrino::percent, key_percent},
 };
 
+// What a key's firing sounds like, by how it fired: typed keys are silent, since the user
+// feels the key go down.
+constexpr Sound firing_sounds[] = {
+    Sound::none,    // Dwell::Firing::none
+    Sound::none,    // typed
+    Sound::first,   // rested
+    Sound::repeat,  // repeated
+};
+
 }  // namespace
 
 ScreenPoint All_vitrino::pointer_place() {
@@ -47,6 +56,7 @@ ScreenPoint All_vitrino::pointer_place() {
 
 void All_vitrino::mousemotion() {
     const ScreenPoint pointer = pointer_place();
+    sound_ = Sound::none;
     buttonpush = std::int16_t{-1};
     hover_.publish_offsets(face_, frame_in_twips(), pointer);
     const bool moved = dwell_.motion_test(pointer);
@@ -74,17 +84,20 @@ void All_vitrino::mousemotion() {
     if (ending_) return;
 
     if (dwell_.count(buttonpush.number_or_zero() > -1, hovered)) run_action();
+    if (settings_.sound) sound_ = firing_sounds[static_cast<int>(dwell_.firing())];
     dwell_.show_progress(face_, hovered);
     buttonpush = std::int16_t{-1};
 
     // A face that appeared under the resting pointer holds its title items too.
     if (settings_.title_dwell) {
         if (awake) {
-            title_bar_.dwell_tick(pointer, hover_.offsets());
+            // An item fires once per rest: never a repeat.
+            if (title_bar_.dwell_tick(pointer, hover_.offsets()) && settings_.sound) sound_ = Sound::first;
         } else {
             title_bar_.dwell_held();
         }
     }
+    if (sound_ != Sound::none) platform_.play_sound(sound_);
 }
 
 void All_vitrino::keytest() {

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "base/geometry.h"
+#include "base/sound.h"
 #include "base/window_frame.h"
 
 namespace vitrino {
@@ -62,6 +63,9 @@ public:
     virtual void light_help_close(bool on) = 0;
     // Ends the program at once: no further event is dispatched, and yield reports false.
     virtual void end_program() = 0;
+    // Starts playing a sound and returns at once, whether or not it can be heard; given only
+    // for a sound that is due (never none). A platform without sound ignores it.
+    virtual void play_sound(Sound) {}
 };
 
 }  // namespace vitrino

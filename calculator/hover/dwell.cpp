@@ -6,7 +6,7 @@ namespace vitrino {
 
 bool Dwell::motion_test(ScreenPoint pointer) {
     const bool moved = pointer.x != memmousex_.number_or_zero() || pointer.y != memmousey_.number_or_zero();
-    if (rules_.tolerance_pixels == 0 && moved) restart();
+    if (rules_.tolerance_pixels == 0 && moved) end_rest();
     return moved;
 }
 
@@ -18,7 +18,7 @@ void Dwell::remember_pointer(ScreenPoint pointer) {
 void Dwell::rest_on(ScreenPoint pointer, KeyCode hovered) {
     // With a tolerance, the count restarts once the pointer has gone further than that from
     // where it came to rest, or onto another key, however short the way.
-    if (rules_.tolerance_pixels > 0 && !key_rest_.goes_on(pointer, hovered)) restart();
+    if (rules_.tolerance_pixels > 0 && !key_rest_.goes_on(pointer, hovered)) end_rest();
     // With repeat off, a key that fired under the pointer is spent until the pointer leaves it.
     if (hovered != spent_key_) spent_key_ = no_key;
 }
@@ -30,10 +30,13 @@ bool Dwell::count(bool key_chosen, KeyCode hovered) {
     if (key_chosen) {
         timebutton_ = static_cast<std::int16_t>(timebutton_.number_or_zero() + 1);
     } else {
-        restart();
+        end_rest();
     }
     if (!rules_.repeat && !typed && hovered == spent_key_) restart();
     const bool fires = complete();
+    // A typed key between two fires of the resting one leaves its rest going on.
+    firing_ = !fires ? Firing::none : typed ? Firing::typed : fired_in_rest_ ? Firing::repeated : Firing::rested;
+    if (fires && !typed) fired_in_rest_ = true;
     // A typed key spends nothing: the hovered key keeps its one firing for later.
     if (!rules_.repeat && fires && !typed) spent_key_ = hovered;
     return fires;

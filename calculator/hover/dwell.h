@@ -34,11 +34,15 @@ public:
     void rest_on(ScreenPoint pointer, KeyCode hovered);
     // A typed key fires in this tick, whatever the count was.
     void preset_to_fire();
-    // A key has fired: the count starts over.
+    // A key has fired: the count starts over, and the rest goes on.
     void restart() { timebutton_ = std::int16_t{0}; }
     // The count of this tick, in which the hover or the keyboard chose a key or not; whether
     // the chosen key fires now.
     bool count(bool key_chosen, KeyCode hovered);
+    // How the key of the latest count fired: typed, at the end of a rest's first dwell, or
+    // again in the same rest (repeat on); none when it did not fire.
+    enum class Firing { none, typed, rested, repeated };
+    Firing firing() const { return firing_; }
     // With progress on, shows how far the hovered key's dwell has run on its outline, or takes
     // every key's progress off.
     void show_progress(Face& face, KeyCode hovered) const;
@@ -54,6 +58,11 @@ private:
     // A key fires in the tick in which its count reaches the dwell's length (classically:
     // above 15).
     bool complete() const { return timebutton_.number_or_zero() > rules_.ticks - 1; }
+    // The pointer moved, left the key or went beyond the tolerance: the count and the rest end.
+    void end_rest() {
+        restart();
+        fired_in_rest_ = false;
+    }
 
     const Rules rules_;
     Value timebutton_;  // the count, in ticks: a 16-bit number once set
@@ -61,6 +70,8 @@ private:
     Value memmousey_;
     Rest key_rest_;               // the pointer's rest on a key, with a tolerance
     KeyCode spent_key_ = no_key;  // with repeat off: the key that fired, while it stays under the pointer
+    bool fired_in_rest_ = false;  // the key under the pointer has fired by resting since the rest began
+    Firing firing_ = Firing::none;
 };
 
 }  // namespace vitrino

@@ -35,7 +35,8 @@ public:
     bool help_minimised = false;
     bool help_close_lit = false;
     // The window commands in the order the engine gave them, as "show", "region",
-    // "topmost on", "state minimised", "move 30 -5", "help", "close help", "end".
+    // "topmost on", "state minimised", "move 30 -5", "help", "close help", "end", "sound first",
+    // "sound repeat".
     std::vector<std::string> commands;
 
     // A key goes down or up. Two presses of one virtual key without a release are two keys
@@ -97,6 +98,9 @@ public:
     void end_program() override {
         ending = true;
         commands.push_back("end");
+    }
+    void play_sound(Sound sound) override {
+        commands.push_back(sound == Sound::first ? "sound first" : "sound repeat");
     }
 
 private:

@@ -100,6 +100,7 @@ ReplaySession::ReplaySession(Settings settings) : calculator_(platform_, on_no_d
 }
 
 void ReplaySession::run_command(std::string_view line) {
+    line_sound_ = Sound::none;
     const std::size_t space = line.find(' ');
     const std::string_view command = line.substr(0, space);
     const std::string_view rest = space == std::string_view::npos ? "" : line.substr(space + 1);
@@ -166,6 +167,10 @@ std::string ReplaySession::status() const {
                 " window=" + (platform_.ending ? "ended" : states[static_cast<int>(platform_.state)]) +
                 " help=" + (platform_.help_open ? "open" : "closed");
     }
+    if (calculator_.settings().sound) {
+        static constexpr const char* sounds[] = {"none", "first", "repeat"};
+        text += std::string(" sound=") + sounds[static_cast<int>(line_sound_)];
+    }
     return text;
 }
 
@@ -223,6 +228,7 @@ void ReplaySession::tick() {
     ended_ = platform_.ending;
     lit_ = calculator_.face().lit_key();
     title_lit_ = lit_title_item();
+    if (calculator_.sound_due() != Sound::none) line_sound_ = calculator_.sound_due();
 }
 
 std::pair<int, int> ReplaySession::outline_progress() const {

@@ -23,7 +23,7 @@ public:
 
     // Runs one command line (see script.h); throws ReplayError.
     void run_command(std::string_view line);
-    // "display=TEXT lit=CODE"
+    // "display=TEXT lit=CODE", and what the options add
     std::string status() const;
 
     // One tick with the pointer and keys as they stand.
@@ -57,6 +57,7 @@ private:
     bool ended_ = false;
     KeyCode lit_ = no_key;
     std::optional<ControlRole> title_lit_;
+    Sound line_sound_ = Sound::none;  // the latest sound that the current line's ticks made due
 };
 
 }  // namespace vitrino

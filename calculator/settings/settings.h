@@ -77,6 +77,9 @@ struct Settings {
     std::optional<GeometryOption> geometry;  // its outer corner's place; none for the usual place
     bool remember_position = false;          // it reopens where it was last moved to
 
+    // A click when a key or title item fires by resting, a softer one for a repeat.
+    bool sound = false;
+
     // Given on the command line only.
     std::string config_file;  // the settings file to read instead of the default one; "" for none
     bool help = false;

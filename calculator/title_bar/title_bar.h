@@ -43,8 +43,8 @@ public:
     std::optional<WindowMove> title_drag(int buttons, float x, float y);
 
     // One tick of title dwell, with the pointer at a point of the screen and its offsets as the
-    // key hit tests read them.
-    void dwell_tick(ScreenPoint pointer, const std::optional<PointerOffsets>& offsets);
+    // key hit tests read them; whether an item fired in it.
+    bool dwell_tick(ScreenPoint pointer, const std::optional<PointerOffsets>& offsets);
     // A tick in which the dwells are held, as under a pointer the face appeared under: nothing
     // counts, fires or stays lit.
     void dwell_held();

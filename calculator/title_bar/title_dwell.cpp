@@ -64,10 +64,11 @@ std::optional<ControlRole> TitleBar::dwell_item_at(ScreenPoint pointer, const st
     return std::nullopt;
 }
 
-void TitleBar::dwell_tick(ScreenPoint pointer, const std::optional<PointerOffsets>& offsets) {
+bool TitleBar::dwell_tick(ScreenPoint pointer, const std::optional<PointerOffsets>& offsets) {
     const auto fires = dwell_.tick(pointer, dwell_item_at(pointer, offsets));
     light_counting();
     if (fires) (commands_.*title_item(*fires)->command)();
+    return fires.has_value();
 }
 
 void TitleBar::dwell_held() {

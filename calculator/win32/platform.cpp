@@ -2,7 +2,10 @@
 // Results of the calls are ignored on purpose: the calculator carries on with what it has.
 #include "win32/platform.h"
 
+#include <mmsystem.h>
+
 #include "win32/help_window.h"
+#include "win32/resource.h"
 #include "win32/waiting.h"
 #include "winapi/gdi.h"
 
@@ -103,5 +106,12 @@ void Win32Platform::close_help() { help_->close(); }
 std::optional<ScreenPoint> Win32Platform::help_client_origin() { return help_->client_origin(); }
 
 void Win32Platform::light_help_close(bool on) { help_->light_close(on); }
+
+void Win32Platform::play_sound(Sound sound) {
+    const int resource = sound == Sound::first ? IDW_SOUND_FIRST : IDW_SOUND_REPEAT;
+    // Never the default beep in the clicks' place: where the resource cannot be played (no
+    // device, no audio service) it stays silent, and the result says nothing worth telling.
+    PlaySoundW(MAKEINTRESOURCEW(resource), GetModuleHandleW(nullptr), SND_RESOURCE | SND_ASYNC | SND_NODEFAULT);
+}
 
 }  // namespace vitrino::win32

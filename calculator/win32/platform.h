@@ -47,6 +47,8 @@ public:
     void close_help() override;
     std::optional<ScreenPoint> help_client_origin() override;
     void light_help_close(bool on) override;
+    // Plays the click from the program's own resources, without waiting for it.
+    void play_sound(Sound sound) override;
     // From here on yield dispatches nothing and reports false, so the tick in progress
     // stops and the polling loop unwinds.
     void end_program() override { ending_ = true; }

@@ -2,3 +2,6 @@
 #pragma once
 
 #define IDI_VITRINO 1
+// The clicks of --sound on, WAVE resources as PlaySound finds them.
+#define IDW_SOUND_FIRST 10
+#define IDW_SOUND_REPEAT 11

@@ -20,6 +20,7 @@
 #include "x11/main_window.h"
 #include "xlib/palette.h"
 #include "x11/keyboard.h"
+#include "x11/sound_player.h"
 #include "xlib/surface.h"
 
 namespace vitrino::x11 {
@@ -65,6 +66,9 @@ public:
     std::optional<ScreenPoint> help_client_origin() override;
     void light_help_close(bool on) override;
 
+    // The click the engine made due, handed to the player's thread.
+    void play_sound(Sound sound) override;
+
     // Handlers of the table in platform.cpp, one per X event type.
     void on_expose(XEvent& event);
     void on_button_press(XEvent& event);
@@ -108,6 +112,8 @@ private:
     bool events_came_ = false;          // an event besides raw motion came in the latest pass
     std::unique_ptr<HelpWindow> help_;  // only while it is shown
     Window focus_before_help_ = None;   // the active window when the help window opened
+    // Only with the sound on, and where it can play.
+    std::unique_ptr<SoundPlayer> sound_;
     All_vitrino calculator_;
 
     bool xwayland_;

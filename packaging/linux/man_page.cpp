@@ -98,6 +98,13 @@ desktops.
 .I $XDG_CONFIG_HOME/vitrino/vitrino.position
 Where the window was last moved to, written and read with \fB\-\-remember\-position on\fR.
 .TP
+.I /usr/share/vitrino/sounds/
+The clicks of \fB\-\-sound on\fR: \fIfirst.wav\fR for a key fired by resting,
+\fIrepeat.wav\fR for the same rest firing it again.
+They are played through libcanberra, which is loaded only with the sound on; without it, a
+sound server or a device the calculator stays silent and says so in one line on standard
+error.
+.TP
 .I /usr/share/applications/vitrino.desktop
 The menu entry; copied to \fI~/.config/autostart/\fR, it starts the calculator at login.
 .SH ENVIRONMENT

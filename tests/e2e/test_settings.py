@@ -26,6 +26,23 @@ class ShortDwellTest(CalculatorTest):
             self.assertLess(period, 0.6)
 
 
+class SoundOnTest(CalculatorTest):
+    ARGS = ("--sound", "on", "--dwell", "0.2")
+
+    def test_clicks_that_cannot_be_heard_change_nothing(self):
+        # Wine's sound reaches no server here: each click fails in silence, with no message box
+        # and no beep in its place, and the repeats keep their pace.
+        watch = DisplayWatch(20)
+        self.addCleanup(watch.close)
+        watch.wait_for("0")
+        self.box.move(*self.window.key("7"))
+        first, second, third = watch.wait_for("7"), watch.wait_for("77"), watch.wait_for("777")
+        for period in (second - first, third - second):
+            self.assertGreater(period, 0.15)
+            self.assertLess(period, 0.6)
+        self.assertEqual([w.split(" ", 5)[5] for w in probe("windows").all("window")], ["All_vitrino"])
+
+
 class TypingOffTest(CalculatorTest):
     ARGS = ("--typing", "off")
 

@@ -13,8 +13,10 @@ import os
 import re
 import subprocess
 import sys
+import struct
 import tempfile
 import unittest
+import wave
 
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 BUILD = os.path.abspath(sys.argv.pop(1)) if len(sys.argv) > 1 else "build/linux"
@@ -29,6 +31,8 @@ EXPECTED_FILES = {
     "share/doc/vitrino/README.md.gz",
     "share/doc/vitrino/examples/vitrino.conf",
     "share/icons/hicolor/scalable/apps/vitrino.svg",
+    "share/vitrino/sounds/first.wav",
+    "share/vitrino/sounds/repeat.wav",
 } | {f"share/icons/hicolor/{n}x{n}/apps/vitrino.png" for n in (16, 24, 32, 48, 64, 128, 256)}
 
 
@@ -127,6 +131,16 @@ class Installed(unittest.TestCase):
         # The key fires after its 1.2 s dwell of 24 ticks, not before.
         self.assertEqual([line.split()[0] for line in done.stdout.splitlines()], ["display=0", "display=5"])
 
+    def test_the_installed_sounds_are_the_scripts(self):
+        sys.path.insert(0, os.path.join(SOURCE, "packaging", "sounds"))
+        make_sounds = importlib.import_module("make_sounds")
+        for name, samples in make_sounds.SOUNDS.items():
+            with wave.open(self.path(f"share/vitrino/sounds/{name}")) as installed, self.subTest(name):
+                self.assertEqual((installed.getnchannels(), installed.getsampwidth(), installed.getframerate()),
+                                 (1, 2, make_sounds.RATE))
+                frames = installed.readframes(installed.getnframes())
+                self.assertEqual(list(struct.unpack(f"<{len(frames) // 2}h", frames)), samples)
+
     def test_the_installed_program_answers_version(self):
         done = run(self.path("bin/vitrino"), "--version", env={k: v for k, v in os.environ.items() if k != "DISPLAY"})
         self.assertEqual((done.returncode, done.stderr), (0, ""))
@@ -146,8 +160,12 @@ class DebianPackage(unittest.TestCase):
             files = {line.split()[-1].removeprefix("./usr/") for line in listing if line.startswith("-")}
             self.assertEqual(files, EXPECTED_FILES)
 
-            fields = {f: run("dpkg-deb", "-f", deb, f).stdout.strip() for f in ("Depends", "Maintainer", "Section")}
+            fields = {f: run("dpkg-deb", "-f", deb, f).stdout.strip()
+                      for f in ("Depends", "Recommends", "Maintainer", "Section")}
             self.assertIn("libx11-6", fields["Depends"])
+            # Loaded at run time with the sound on, so recommended, never depended on.
+            self.assertNotIn("canberra", fields["Depends"])
+            self.assertIn("libcanberra0", fields["Recommends"])
             self.assertIn("libc6", fields["Depends"])
             self.assertEqual(fields["Section"], "utils")
             self.assertTrue(fields["Maintainer"].startswith("Vitrino developers <"))

@@ -190,5 +190,33 @@ TEST(Progress, WithoutItNoKeyShowsAnyAndTheWholeKeyIsLit) {
     }
 }
 
+// The platform is told to play each sound in the tick that fires, and of nothing else: the
+// ticks before a fire, typed keys and every tick with the sound off play nothing.
+TEST(Sound, ThePlatformPlaysEachFireInItsOwnTick) {
+    for (const bool on : {true, false}) {
+        Settings settings;
+        settings.sound = on;
+        ReplaySession s(settings);
+        s.move_to(key5_h, key5_v);
+        std::vector<Commands> heard;
+        for (int tick = 0; tick < 32; ++tick) {
+            s.platform().commands.clear();
+            s.tick();
+            heard.push_back(s.platform().commands);
+        }
+        s.platform().commands.clear();
+        s.type("3");
+        EXPECT_EQ(s.calculator().display(), "553");
+        EXPECT_EQ(s.platform().commands, Commands{}) << "typed";
+        for (int tick = 0; tick < 32; ++tick) {
+            const Commands expected = !on          ? Commands{}
+                                      : tick == 15 ? Commands{"sound first"}
+                                      : tick == 31 ? Commands{"sound repeat"}
+                                                   : Commands{};
+            EXPECT_EQ(heard[tick], expected) << "tick " << tick << (on ? " on" : " off");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vitrino

@@ -27,7 +27,7 @@ void PrintTo(const Settings& s, std::ostream* out) {
                         : "none")
          << " remember_position=" << s.remember_position << " scale=" << s.scale.factor
          << (s.scale.from_desktop ? " (auto)" : "") << " outline=" << static_cast<int>(s.outline)
-         << " config_file=" << s.config_file << "}";
+         << " sound=" << s.sound << " config_file=" << s.config_file << "}";
 }
 
 namespace {
@@ -99,6 +99,8 @@ TEST(CommandLine, GivesSettings) {
         {{"--scale", "auto", "--scale", "3"}, [](Settings& s) { s.scale.factor = 3; }},
         {{"--outline", "light"}, [](Settings& s) { s.outline = Outline::light; }},
         {{"--outline=halo"}, [](Settings& s) { s.outline = Outline::halo; }},
+        {{"--sound", "on"}, [](Settings& s) { s.sound = true; }},
+        {{"--sound=on", "--sound=off"}, [](Settings&) {}},
         {{"--dwell", "1", "--repeat=off", "--tolerance", "5", "--dwell=2"},
          [](Settings& s) { s.dwell_ticks = 40, s.repeat = false, s.tolerance_pixels = 5; }},
     };
