@@ -64,6 +64,8 @@ void All_vitrino::mousemotion() {
             (this->*test.routine)();
             if (button_test.number_or_zero() == 1) buttonpush = test.code;
         }
+    } else {
+        dwell_.forget_slip();
     }
     const auto hovered = static_cast<KeyCode>(buttonpush.number_or_zero());
     seen_.on_key = hovered != no_key;
@@ -74,6 +76,9 @@ void All_vitrino::mousemotion() {
     if (ending_) return;
 
     if (dwell_.count(buttonpush.number_or_zero() > -1, hovered)) run_action();
+    // A key the pointer slipped off stays lit while its count is kept, so that the user sees
+    // that it is.
+    if (const KeyCode kept = dwell_.slipped_key(); kept != no_key) KeyHover::light_key(face_, kept);
     dwell_.show_progress(face_, hovered);
     buttonpush = std::int16_t{-1};
 
