@@ -59,17 +59,17 @@ void All_vitrino::mousemotion() {
     // where it stood, and hovering there must not type into the hidden calculator.
     const WindowState state = platform_.window_state();
     const bool awake = keys_awake(pointer, state);
-    if (awake && state != WindowState::minimised) {
+    const bool keys_tested = awake && state != WindowState::minimised;
+    if (keys_tested) {
         for (const HitTest& test : hit_tests) {
             (this->*test.routine)();
             if (button_test.number_or_zero() == 1) buttonpush = test.code;
         }
-    } else {
-        dwell_.forget_slip();
     }
     const auto hovered = static_cast<KeyCode>(buttonpush.number_or_zero());
     seen_.on_key = hovered != no_key;
     dwell_.rest_on(pointer, hovered);
+    if (!keys_tested) dwell_.forget_slip();
 
     keytest();
     // The keyboard poll ends with a yield, in which "X" may have ended the program.
