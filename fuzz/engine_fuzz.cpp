@@ -1,9 +1,11 @@
 // Fuzzes the whole engine with random sequences of pointer positions (extremes included, and
 // the pointer unknown), key presses and releases, typed-mode key strokes, Shift, Caps Lock and
 // window moves, under settings that the first byte chooses: 0 for the defaults, else the
-// byte's bits and the next bytes' dwell, key reading, scale and outline. After every tick no
-// key is left chosen, the dwell counter is below the firing threshold (whatever fired was
-// consumed), at most one key is lit, and the display is never empty.
+// byte's bits and the next bytes' dwell, key reading, scale, outline, slip grace and clear
+// dwell. After every tick no key is left chosen, the dwell counter is below the longest firing
+// threshold (whatever fired was consumed), at most one key is lit, and the display is never
+// empty.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -42,6 +44,9 @@ vitrino::Settings settings_from(Bytes& in) {
     if (more & 1) settings.keys = vitrino::KeyReading::typed;
     settings.outline = static_cast<vitrino::Outline>((more >> 1) % 3);
     settings.scale.factor = 0.5 + (more >> 3) * 3.5 / 31;  // 0.5 to 4, fractions included
+    const std::uint8_t grace = in.next();
+    settings.slip_ticks = grace % 41;  // 0 to 40, as --slip gives them
+    if (grace & 0x80) settings.clear_dwell_ticks = 2 + in.next() % 199;
     return settings;
 }
 
@@ -50,7 +55,7 @@ void tick_and_check(ReplaySession& s) {
     auto& c = s.calculator();
     const double counter = c.timebutton.number_or_zero();
     if (c.buttonpush.number_or_zero() != -1) std::abort();
-    if (counter < 0 || counter >= c.settings().dwell_ticks) std::abort();
+    if (counter < 0 || counter >= std::max(c.settings().dwell_ticks, c.settings().clear_dwell_ticks)) std::abort();
     if (c.display().empty()) std::abort();
     int lit = 0;
     for (vitrino::KeyCode code = 0; code < vitrino::key_count; ++code) {

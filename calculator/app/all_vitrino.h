@@ -43,10 +43,12 @@ class All_vitrino final : public TitleCommands {
     Face face_{settings_.scale.factor, settings_.outline};
     FaceChanges changes_{face_};
     KeyHover hover_;
-    Dwell dwell_{{settings_.dwell_ticks, settings_.tolerance_pixels, settings_.repeat, settings_.progress}};
+    Dwell dwell_{{settings_.dwell_ticks, settings_.tolerance_pixels, settings_.repeat, settings_.progress,
+                  settings_.slip_ticks, settings_.clear_dwell_ticks}};
     Keyboard keyboard_{settings_.typing, settings_.keys};
     Arithmetic arithmetic_;
-    TitleBar title_bar_{platform_, face_, *this, settings_.dwell_ticks, settings_.tolerance_pixels};
+    TitleBar title_bar_{
+        platform_, face_, *this, settings_.dwell_ticks, settings_.tolerance_pixels, settings_.clear_dwell_ticks};
     AppearanceHold appearance_hold_{settings_.tolerance_pixels};
     PositionKeeper position_{place_.position_file};
 

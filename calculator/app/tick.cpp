@@ -69,7 +69,8 @@ void All_vitrino::mousemotion() {
     // where it stood, and hovering there must not type into the hidden calculator.
     const WindowState state = platform_.window_state();
     const bool awake = keys_awake(pointer, state);
-    if (awake && state != WindowState::minimised) {
+    const bool keys_tested = awake && state != WindowState::minimised;
+    if (keys_tested) {
         for (const HitTest& test : hit_tests) {
             (this->*test.routine)();
             if (button_test.number_or_zero() == 1) buttonpush = test.code;
@@ -78,6 +79,7 @@ void All_vitrino::mousemotion() {
     const auto hovered = static_cast<KeyCode>(buttonpush.number_or_zero());
     seen_.on_key = hovered != no_key;
     dwell_.rest_on(pointer, hovered);
+    if (!keys_tested) dwell_.forget_slip();
 
     keytest();
     // The keyboard poll ends with a yield, in which "X" may have ended the program.
@@ -85,6 +87,9 @@ void All_vitrino::mousemotion() {
 
     if (dwell_.count(buttonpush.number_or_zero() > -1, hovered)) run_action();
     if (settings_.sound) sound_ = firing_sounds[static_cast<int>(dwell_.firing())];
+    // A key the pointer slipped off stays lit while its count is kept, so that the user sees
+    // that it is.
+    if (const KeyCode kept = dwell_.slipped_key(); kept != no_key) KeyHover::light_key(face_, kept);
     dwell_.show_progress(face_, hovered);
     buttonpush = std::int16_t{-1};
 

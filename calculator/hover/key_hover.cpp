@@ -35,10 +35,12 @@ void KeyHover::all_labels_black(Face& face) {
     face.set_all_keys(face.key_ink());
 }
 
+void KeyHover::light_key(Face& face, KeyCode code) { face.set_key_colour(code, highlight_green); }
+
 void KeyHover::check_key(Face& face, KeyCode code) {
     button_test_ = std::int16_t{0};
     if (offsets_ && key_spec(code).hover.contains(offsets_->h, offsets_->v)) {
-        face.set_key_colour(code, highlight_green);
+        light_key(face, code);
         button_test_ = std::int16_t{1};
     }
 }

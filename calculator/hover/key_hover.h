@@ -32,6 +32,8 @@ public:
 
     // Every key label back to the keys' ink, unlit.
     static void all_labels_black(Face& face);
+    // Lights a key as the pointer on it does.
+    static void light_key(Face& face, KeyCode code);
     // The hit test of one key: lights it, and sets button_test to 1, when the offsets lie in its
     // hover rectangle; sets button_test to 0 otherwise.
     void check_key(Face& face, KeyCode code);

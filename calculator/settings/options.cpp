@@ -8,11 +8,13 @@ namespace {
 
 constexpr double ticks_per_second = 20;  // the polling loop ticks every 50 ms
 
-// To the nearest whole tick, halves up: 0.125 s is 3 ticks. Every half from 0.1 to 10 s
-// (0.125, 0.175, ...) comes out of the multiplication as an exact half, so none rounds down.
-void store_dwell(Settings& s, double seconds) {
-    s.dwell_ticks = static_cast<int>(std::floor(seconds * ticks_per_second + 0.5));
-}
+// To the nearest whole tick, halves up: 0.125 s is 3 ticks. Every half from 0 to 10 s (0.125,
+// 0.175, ...) comes out of the multiplication as an exact half, so none rounds down.
+int whole_ticks(double seconds) { return static_cast<int>(std::floor(seconds * ticks_per_second + 0.5)); }
+
+void store_dwell(Settings& s, double seconds) { s.dwell_ticks = whole_ticks(seconds); }
+void store_slip(Settings& s, double seconds) { s.slip_ticks = whole_ticks(seconds); }
+void store_clear_dwell(Settings& s, double seconds) { s.clear_dwell_ticks = whole_ticks(seconds); }
 
 void store_tolerance(Settings& s, double pixels) { s.tolerance_pixels = static_cast<int>(pixels); }
 
@@ -78,6 +80,17 @@ constexpr Option option_table[] = {
      .default_text = "classic",
      .meaning = "keys as on a US keyboard, or as your layout types them",
      .reader = WordValue{key_readings, store_key_reading}},
+    {.name = "slip",
+     .placeholder = "SECONDS",
+     .range = "0 to 2",
+     .default_text = "0",
+     .meaning = "time off a key that keeps its dwell when coming back",
+     .reader = NumberValue{.min = 0, .max = 2, .unit = "seconds", .store = store_slip}},
+    {.name = "clear-dwell",
+     .placeholder = "SECONDS",
+     .range = "0.1 to 10",
+     .meaning = "the dwell of \"c\", \"<\" and \"X\" (default: the dwell)",
+     .reader = NumberValue{.min = 0.1, .max = 10, .unit = "seconds", .store = store_clear_dwell}},
     {.name = "scale",
      .placeholder = "F|auto",
      .range = "0.5 to 4",

@@ -64,6 +64,8 @@ struct Settings {
     bool progress = false;     // the lit key shows how far its dwell has run
     bool typing = true;        // keys typed anywhere on the desktop reach the calculator
     KeyReading keys = KeyReading::classic;
+    int slip_ticks = 0;         // how long the pointer may be off a key and come back to its dwell (0 to 40)
+    int clear_dwell_ticks = 0;  // the dwell of "c", "<" and, with title dwell, "X"; below dwell_ticks it is that
 
     // How the face looks.
     ScaleSetting scale;

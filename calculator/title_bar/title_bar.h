@@ -27,8 +27,14 @@ struct WindowMove {
 // commands; it does not carry the commands out.
 class TitleBar {
 public:
-    TitleBar(Platform& platform, Face& face, TitleCommands& commands, int dwell_ticks, int tolerance_pixels)
-        : platform_(platform), face_(face), commands_(commands), dwell_(dwell_ticks, tolerance_pixels) {}
+    // clear_dwell_ticks: the dwell of "X", whose command loses what the display holds; below
+    // dwell_ticks it is that.
+    TitleBar(Platform& platform, Face& face, TitleCommands& commands, int dwell_ticks, int tolerance_pixels,
+             int clear_dwell_ticks = 0)
+        : platform_(platform),
+          face_(face),
+          commands_(commands),
+          dwell_(dwell_ticks, tolerance_pixels, clear_dwell_ticks) {}
 
     // Pointer events of the main window at client points, as a back end receives them: the
     // left button going down and up, movement with the buttons held (MouseButtons bits), and

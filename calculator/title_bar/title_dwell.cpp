@@ -1,7 +1,9 @@
 // The title dwell: its counting, where its items lie, and how they show that they count.
 #include "title_bar/title_dwell.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "face/help_window.h"
 #include "title_bar/title_bar.h"
@@ -23,7 +25,15 @@ int client_pixel(double offset, int origin, double scale) {
 // What the rest measures: the same item, or none.
 int rest_target(std::optional<ControlRole> item) { return item ? static_cast<int>(*item) + 1 : 0; }
 
+// The items whose command loses work: "X" ends the program, and the display with it.
+constexpr ControlRole costly_items[] = {ControlRole::close};
+
 }  // namespace
+
+int TitleDwell::length(ControlRole item) const {
+    const bool costly = std::find(std::begin(costly_items), std::end(costly_items), item) != std::end(costly_items);
+    return costly ? clear_ticks_ : dwell_ticks_;
+}
 
 std::optional<ControlRole> TitleDwell::tick(ScreenPoint at, std::optional<ControlRole> item) {
     const bool rests = rest_.goes_on(at, rest_target(item));
@@ -33,7 +43,7 @@ std::optional<ControlRole> TitleDwell::tick(ScreenPoint at, std::optional<Contro
     }
     if (!rests || !item_ || spent_) ticks_ = 0;
     if (!item_ || spent_) return std::nullopt;
-    if (++ticks_ < dwell_ticks_) return std::nullopt;
+    if (++ticks_ < length(*item_)) return std::nullopt;
     ticks_ = 0;
     spent_ = true;
     return item_;

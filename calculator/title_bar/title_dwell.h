@@ -1,9 +1,10 @@
 // Resting on the title bar's "?" and "X", and on the help window's "close" button, fires them as
 // a click does, for users who cannot click (title dwell on). The dwell and the tolerance are the
-// keys'; an item fires once per rest and again only after the pointer has left it, since its
-// command takes it away anyway.
+// keys', "X" taking the longer dwell of "c" and "<"; an item fires once per rest and again only
+// after the pointer has left it, since its command takes it away anyway.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 
 #include "base/geometry.h"
@@ -16,7 +17,9 @@ namespace vitrino {
 // nothing of where the items lie or what they do.
 class TitleDwell {
 public:
-    TitleDwell(int dwell_ticks, int tolerance_pixels) : dwell_ticks_(dwell_ticks), rest_(tolerance_pixels) {}
+    // clear_ticks: the dwell of the items whose command loses work; below dwell_ticks it is that.
+    TitleDwell(int dwell_ticks, int tolerance_pixels, int clear_ticks = 0)
+        : dwell_ticks_(dwell_ticks), clear_ticks_(std::max(dwell_ticks, clear_ticks)), rest_(tolerance_pixels) {}
 
     // One tick with the pointer at `at`, over the item of that role (none for none); returns the
     // item that fires in it, if any.
@@ -28,7 +31,11 @@ public:
     std::optional<ControlRole> counting() const { return ticks_ > 0 ? item_ : std::nullopt; }
 
 private:
+    // How many ticks a rest on the item takes to fire it.
+    int length(ControlRole item) const;
+
     int dwell_ticks_;
+    int clear_ticks_;
     Rest rest_;
     std::optional<ControlRole> item_;
     int ticks_ = 0;

@@ -14,6 +14,12 @@ constexpr ScreenPoint on_5{100, 200};  // some point of key 5
 
 Dwell::Rules with(int ticks, int tolerance = 0, bool repeat = true) { return {ticks, tolerance, repeat, false}; }
 
+Dwell::Rules slipping(int slip_ticks, int tolerance = 0, bool repeat = true) {
+    Dwell::Rules rules = with(16, tolerance, repeat);
+    rules.slip_ticks = slip_ticks;
+    return rules;
+}
+
 // A dwell and the ticks that drive it: each says where the pointer is and which key lies there
 // (no_key for none), and whether a key was typed in it.
 class Ticks {
@@ -180,6 +186,113 @@ TEST(RepeatOff, TypingFiresWhateverIsSpentAndSpendsNothing) {
     EXPECT_TRUE(t.tick(on_8, 8, true));
     EXPECT_EQ(t.rest(on_8, 8, 15), 0) << "the typed key restarted the count";
     EXPECT_TRUE(t.tick(on_8, 8));
+}
+
+// The tracker user of the issue: the pointer sits on the edge of 7 and wobbles off it one tick
+// in three. Without a slip grace each wobble restarts the dwell; with one tick of it, the ticks
+// on the key add up.
+TEST(Slip, AWobbleOverTheKeysEdgeNoLongerRestartsTheDwell) {
+    constexpr ScreenPoint edge_of_7{84, 145}, gap{90, 145};
+    for (const auto& [slip, fired] : {std::pair{0, 0}, {1, 3}, {40, 3}}) {
+        Ticks t(slipping(slip));
+        int count = 0;
+        for (int tick = 0; tick < 80; ++tick) count += tick % 3 == 2 ? t.tick(gap, no_key) : t.tick(edge_of_7, 7);
+        EXPECT_EQ(count, fired) << slip;
+    }
+}
+
+// Ten ticks on 7, some ticks on no key, then back on a key: how many ticks there until it fires.
+TEST(Slip, BackOnTheSameKeyInTimeGoesOnAnotherKeyOrTooLateStartsAfresh) {
+    constexpr ScreenPoint on_7{60, 120}, elsewhere_on_7{70, 130}, gap{88, 120}, on_8{116, 120};
+    const struct {
+        const char* what;
+        int slip, tolerance, away;
+        ScreenPoint back_at;
+        KeyCode back;
+        int to_fire;
+    } cases[] = {
+        {"no slip grace", 0, 0, 1, on_7, 7, 16},
+        {"no slip grace, a wide tolerance", 0, 50, 1, on_7, 7, 16},
+        {"a tick away", 10, 0, 1, on_7, 7, 6},
+        {"the whole grace away", 10, 0, 10, on_7, 7, 6},
+        {"a tick too long", 10, 0, 11, on_7, 7, 16},
+        {"back elsewhere on the key", 10, 0, 3, elsewhere_on_7, 7, 6},
+        {"back beyond the tolerance", 10, 3, 3, elsewhere_on_7, 7, 6},
+        {"onto another key", 10, 0, 3, on_8, 8, 16},
+        {"straight onto another key", 10, 50, 0, on_8, 8, 16},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Ticks t(slipping(c.slip, c.tolerance));
+        EXPECT_EQ(t.rest(on_7, 7, 10), 0);
+        EXPECT_EQ(t.rest(gap, no_key, c.away), 0);
+        const bool kept = c.slip > 0 && c.away > 0 && c.away <= c.slip;
+        EXPECT_EQ(t.dwell().slipped_key(), kept ? 7 : no_key) << "the key lit while away";
+        EXPECT_EQ(t.dwell().counting(), kept || c.away == 0) << "a kept count keeps the calculator ticking";
+        EXPECT_EQ(t.rest(c.back_at, c.back, c.to_fire - 1), 0);
+        EXPECT_TRUE(t.tick(c.back_at, c.back));
+    }
+}
+
+TEST(Slip, MovementOnTheKeyAfterComingBackFollowsTheTolerance) {
+    constexpr ScreenPoint gap{88, 120};
+    for (const int tolerance : {0, 3}) {
+        Ticks t(slipping(10, tolerance));
+        t.rest({60, 120}, 7, 10);
+        t.rest(gap, no_key, 2);
+        t.rest({70, 130}, 7, 2);
+        t.tick({72, 131}, 7);  // 2.2 px from where it came back
+        EXPECT_EQ(t.dwell().timebutton().number(), tolerance == 0 ? 1.0 : 13.0) << tolerance;
+    }
+}
+
+TEST(Slip, ATypedKeyFiresWhileSlippedAndEndsTheSlip) {
+    constexpr ScreenPoint on_7{60, 120}, gap{88, 120};
+    Ticks t(slipping(10));
+    t.rest(on_7, 7, 10);
+    t.rest(gap, no_key, 2);
+    EXPECT_TRUE(t.tick(gap, no_key, true));
+    EXPECT_EQ(t.dwell().slipped_key(), no_key);
+    EXPECT_EQ(t.rest(on_7, 7, 15), 0) << "the typed key restarted the count";
+    EXPECT_TRUE(t.tick(on_7, 7));
+}
+
+TEST(Slip, WithRepeatOffASlipBackInTimeDoesNotReArmTheKey) {
+    constexpr ScreenPoint on_7{60, 120}, gap{88, 120};
+    Ticks t(slipping(10, 0, false));
+    EXPECT_EQ(t.rest(on_7, 7, 16), 1);
+    t.rest(gap, no_key, 10);
+    EXPECT_EQ(t.dwell().slipped_key(), 7);
+    EXPECT_EQ(t.rest(on_7, 7, 40), 0) << "back in time: still spent";
+    t.rest(gap, no_key, 11);
+    EXPECT_EQ(t.rest(on_7, 7, 16), 1) << "too late: a new rest";
+}
+
+// "c" and "<" lose what was typed: they take the clear dwell when it is the longer one, first
+// and for every repeat. Other keys and typing do not wait for it.
+TEST(ClearDwell, ClearAndBackspaceFireAndRepeatAfterItOthersAfterTheDwell) {
+    const struct {
+        int ticks, clear_ticks;
+        KeyCode key;
+        int length;
+    } cases[] = {
+        {16, 0, key_clear, 16},       {16, 40, key_clear, 40}, {16, 40, key_backspace, 40}, {16, 40, 7, 16},
+        {16, 40, key_equals, 16},  // equals only computes
+        {16, 8, key_clear, 16},    // below the dwell: the dwell
+        {2, 200, key_backspace, 200},
+    };
+    for (const auto& c : cases) {
+        Dwell::Rules rules = with(c.ticks);
+        rules.clear_ticks = c.clear_ticks;
+        Ticks t(rules);
+        const auto what = testing::Message() << c.key << " with " << c.ticks << " and " << c.clear_ticks;
+        for (int firing = 0; firing < 2; ++firing) {
+            EXPECT_EQ(t.rest(on_5, c.key, c.length - 1), 0) << what;
+            EXPECT_TRUE(t.tick(on_5, c.key)) << what;
+        }
+        t.rest(on_5, c.key, 3);
+        EXPECT_TRUE(t.tick(on_5, c.key, true)) << what << ": typed keys do not wait";
+    }
 }
 
 TEST(Progress, TheHoveredKeysOutlineShowsTheCountOnlyWithProgressOn) {

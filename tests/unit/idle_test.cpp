@@ -90,6 +90,13 @@ Settings typed_keys() {
     return s;
 }
 
+Settings slip_grace() {
+    Settings s;
+    s.slip_ticks = 10;
+    s.progress = true;
+    return s;
+}
+
 TypedPress typed(char32_t c) { return {.character = c}; }
 
 // Where the calculator stands after the steps, and whether it may stop ticking there.
@@ -123,6 +130,20 @@ TEST(Idle, OnlyWhenNoTickCouldChangeAnything) {
          [](ReplaySession& s) {
              s.run_command("hover 5 16");
              s.run_command("point -100 -100 2");
+         },
+         true},
+        // The key stays lit while its count is kept, even a count of none just after it fired,
+        // and goes dark when the slip runs out.
+        {"slipped off a key that just fired, the pointer resting beside it", slip_grace(),
+         [](ReplaySession& s) {
+             s.run_command("hover 7 16");
+             s.run_command("point 54 100 2");
+         },
+         false},
+        {"the slip run out, the pointer resting beside the key", slip_grace(),
+         [](ReplaySession& s) {
+             s.run_command("hover 7 16");
+             s.run_command("point 54 100 11");
          },
          true},
         {"a title item's dwell counting", every_option(), run("title help 2"), false},

@@ -21,7 +21,8 @@ namespace vitrino {
 void PrintTo(const Settings& s, std::ostream* out) {
     *out << "{dwell_ticks=" << s.dwell_ticks << " tolerance_pixels=" << s.tolerance_pixels << " repeat=" << s.repeat
          << " title_dwell=" << s.title_dwell << " progress=" << s.progress << " typing=" << s.typing
-         << " keys=" << (s.keys == KeyReading::typed ? "typed" : "classic") << " geometry="
+         << " keys=" << (s.keys == KeyReading::typed ? "typed" : "classic") << " slip_ticks=" << s.slip_ticks
+         << " clear_dwell_ticks=" << s.clear_dwell_ticks << " geometry="
          << (s.geometry ? std::to_string(s.geometry->x) + (s.geometry->from_right ? "R," : ",") +
                               std::to_string(s.geometry->y) + (s.geometry->from_bottom ? "B" : "")
                         : "none")
@@ -82,6 +83,11 @@ TEST(CommandLine, GivesSettings) {
         {{"--typing", "off", "--typing", "on"}, nullptr},  // the last one wins
         {{"--keys", "typed"}, [](Settings& s) { s.keys = KeyReading::typed; }},
         {{"--keys=classic"}, nullptr},
+        {{"--slip", "0.75"}, [](Settings& s) { s.slip_ticks = 15; }},
+        {{"--slip", "2"}, [](Settings& s) { s.slip_ticks = 40; }},
+        {{"--slip", "0.02"}, nullptr},  // less than half a tick is none
+        {{"--clear-dwell", "2"}, [](Settings& s) { s.clear_dwell_ticks = 40; }},
+        {{"--clear-dwell=0,1"}, [](Settings& s) { s.clear_dwell_ticks = 2; }},
         {{"--geometry", "-0+20"},
          [](Settings& s) {
              s.geometry = GeometryOption{0, 20, true, false};
@@ -128,6 +134,10 @@ TEST(CommandLine, StopsOnTheFirstBadArgumentWithOneLineAndStatus2) {
         {{"--repeat", "maybe"}, "--repeat: 'maybe' is not allowed; give on or off"},
         {{"--repeat", "ON"}, "--repeat: 'ON' is not allowed; give on or off"},
         {{"--keys", "azerty"}, "--keys: 'azerty' is not allowed; give classic or typed"},
+        {{"--slip", "2.01"}, "--slip: '2.01' is out of range; give seconds from 0 to 2"},
+        {{"--slip", "-0.5"}, "--slip: '-0.5' is out of range; give seconds from 0 to 2"},
+        {{"--clear-dwell", "0.05"}, "--clear-dwell: '0.05' is out of range; give seconds from 0.1 to 10"},
+        {{"--clear-dwell", "11"}, "--clear-dwell: '11' is out of range; give seconds from 0.1 to 10"},
         {{"--scale", "0.4"}, "--scale: '0.4' is out of range; give a factor from 0.5 to 4 or auto"},
         {{"--scale", "4.01"}, "--scale: '4.01' is out of range; give a factor from 0.5 to 4 or auto"},
         {{"--scale", "Auto"}, "--scale: 'Auto' is not a number; give a factor from 0.5 to 4 or auto"},
@@ -318,6 +328,7 @@ TEST(SettingsFile, GivesSettings) {
         {"\xEF\xBB\xBFprogress = on", [](Settings& s) { s.progress = true; }},  // Notepad's BOM, no last line end
         {"dwell = 1\ndwell = 2\n", [](Settings& s) { s.dwell_ticks = 40; }},
         {"title-dwell = on\ntolerance = 7", [](Settings& s) { s.title_dwell = true, s.tolerance_pixels = 7; }},
+        {"slip = 0,75\nclear-dwell = 3\n", [](Settings& s) { s.slip_ticks = 15, s.clear_dwell_ticks = 60; }},
         {"geometry = +5-0\nremember-position = on\n",
          [](Settings& s) {
              s.geometry = GeometryOption{5, 0, false, true}, s.remember_position = true;
