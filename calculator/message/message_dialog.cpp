@@ -81,7 +81,7 @@ std::string did_not_start_message(std::string_view reason) {
     // The line end that a terminal needed is no part of the window's text.
     while (!reason.empty() && reason.back() == '\n') reason.remove_suffix(1);
     return std::string(reason) +
-           "\nThe calculator did not start. Correct the option or the settings file, and start it again.";
+           "\n\nThe calculator did not start. Correct the option or the settings file, and start it again.";
 }
 
 }  // namespace vitrino

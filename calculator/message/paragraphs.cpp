@@ -33,14 +33,16 @@ std::vector<std::string> wrap_paragraph(std::string_view paragraph, int width, c
 }
 
 std::vector<std::string> wrap_paragraphs(std::string_view text, int width, const TextWidth& measure) {
+    while (!text.empty() && text.back() == '\n') text.remove_suffix(1);
     std::vector<std::string> lines;
     for (std::size_t start = 0; start <= text.size();) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
         for (std::string& line : wrap_paragraph(text.substr(start, end - start), width, measure)) {
             lines.push_back(std::move(line));
         }
+        // An empty paragraph is a blank line.
+        if (start == end) lines.emplace_back();
         start = end + 1;
-        if (start <= text.size()) lines.emplace_back();
     }
     return lines;
 }

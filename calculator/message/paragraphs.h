@@ -19,7 +19,8 @@ using TextWidth = std::function<int(std::string_view)>;
 // make no line of their own.
 std::vector<std::string> wrap_paragraph(std::string_view paragraph, int width, const TextWidth& measure);
 
-// Every paragraph's lines, with a blank line between one paragraph and the next.
+// Every paragraph's lines, one paragraph after the other; an empty one is a blank line. The
+// line ends that close the text, as a terminal needs them, make no lines.
 std::vector<std::string> wrap_paragraphs(std::string_view text, int width, const TextWidth& measure);
 
 }  // namespace vitrino

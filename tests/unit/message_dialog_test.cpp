@@ -30,8 +30,9 @@ TEST(MessageText, ParagraphsWrapAtBlanksToTheWidth) {
         {"  --dwell SECONDS", 11, {"  --dwell", "SECONDS"}},  // an indented first line keeps it
         {"word   ", 4, {"word"}},
         {"   ", 10, {}},
-        {"first\nsecond", 20, {"first", "", "second"}},
-        {"first\n\nthird", 20, {"first", "", "", "third"}},  // an empty one: its two blank lines
+        {"first\nsecond", 20, {"first", "second"}},
+        {"as for a terminal\n\n", 20, {"as for a terminal"}},
+        {"first\n\nthird", 20, {"first", "", "third"}},  // an empty paragraph: a blank line
     };
     for (const auto& c : cases) {
         EXPECT_EQ(wrap_paragraphs(c.text, c.characters * 6, six_a_character), c.lines) << c.text;
@@ -40,12 +41,12 @@ TEST(MessageText, ParagraphsWrapAtBlanksToTheWidth) {
 
 TEST(MessageText, AFailedStartSaysWhyThenWhatToDo) {
     EXPECT_EQ(did_not_start_message("vitrino: --dwell: bad\n\n"),
-              "vitrino: --dwell: bad\nThe calculator did not start. Correct the option or the settings file, and "
+              "vitrino: --dwell: bad\n\nThe calculator did not start. Correct the option or the settings file, and "
               "start it again.");
 }
 
 TEST(MessageLayout, TheWindowFitsItsLinesAboveACentredOk) {
-    const MessageDialog message("short\nmessage", font);
+    const MessageDialog message("short\n\nmessage", font);
     EXPECT_EQ(message.lines(), (Lines{"short", "", "message"}));
     // 14 margin, 3 lines of 13, 14 margin, the 26 px button, 14 margin.
     EXPECT_EQ(message.size().width, 420);
@@ -74,7 +75,7 @@ constexpr ScreenPoint on_ok{500, 280};
 constexpr ScreenPoint away{10, 10};
 
 struct Shown {
-    MessageDialog message{"short\nmessage", font};
+    MessageDialog message{"short\n\nmessage", font};
     explicit Shown(std::optional<ScreenPoint> pointer_at_appearance = away) {
         message.tick(pointer_at_appearance, origin);
     }
