@@ -3,6 +3,7 @@
 // Enter, space, Escape, the window manager's close or a rest of the pointer dismisses.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,22 @@ struct TextMeasure {
 
 // The keys the window reacts to; the back end maps its own key codes onto them.
 enum class MessageKey { enter, space, escape, other };
+
+// One row of a back end's table of its key codes (a keysym, a virtual key) for the message.
+template <typename Code>
+struct MessageKeyOf {
+    Code code;
+    MessageKey key;
+};
+
+// The message's key for a back end's key code, by its table; other for any key not in it.
+template <typename Code, std::size_t rows>
+constexpr MessageKey message_key(const MessageKeyOf<Code> (&table)[rows], Code code) {
+    for (const MessageKeyOf<Code>& row : table) {
+        if (row.code == code) return row.key;
+    }
+    return MessageKey::other;
+}
 
 // MessageDialog lays the message out, counts the dwell on "OK" and says when the message is
 // dismissed; it draws nothing and asks the window system nothing: a back end measures the

@@ -26,22 +26,11 @@ constexpr DWORD style = WS_CAPTION | WS_SYSMENU;
 // Topmost like the calculator, so that the message is not lost behind the window it came from.
 constexpr DWORD extended_style = WS_EX_TOPMOST | WS_EX_DLGMODALFRAME;
 
-struct KeyOfMessage {
-    WPARAM virtual_key;
-    MessageKey key;
-};
-constexpr KeyOfMessage message_keys[] = {
+constexpr MessageKeyOf<WPARAM> message_keys[] = {
     {VK_RETURN, MessageKey::enter},
     {VK_SPACE, MessageKey::space},
     {VK_ESCAPE, MessageKey::escape},
 };
-
-MessageKey message_key(WPARAM virtual_key) {
-    for (const KeyOfMessage& entry : message_keys) {
-        if (entry.virtual_key == virtual_key) return entry.key;
-    }
-    return MessageKey::other;
-}
 
 // The system's dialog font: a stock object, never deleted.
 HFONT dialog_font() { return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
@@ -133,7 +122,7 @@ private:
             }
             case WM_LBUTTONDOWN: dialog_.button_down(at); return 0;
             case WM_LBUTTONUP: dialog_.button_up(at); return 0;
-            case WM_KEYDOWN: dialog_.key_pressed(message_key(wparam)); return 0;
+            case WM_KEYDOWN: dialog_.key_pressed(message_key(message_keys, wparam)); return 0;
             case WM_SETFOCUS:
             case WM_KILLFOCUS:
                 // The button's focus mark shows where the keys go.

@@ -25,23 +25,12 @@ namespace vitrino::x11 {
 namespace {
 
 // The keys that dismiss the message, as a push button with the focus takes them.
-struct KeyOfMessage {
-    KeySym keysym;
-    MessageKey key;
-};
-constexpr KeyOfMessage message_keys[] = {
+constexpr MessageKeyOf<KeySym> message_keys[] = {
     {XK_Return, MessageKey::enter},
     {XK_KP_Enter, MessageKey::enter},
     {XK_space, MessageKey::space},
     {XK_Escape, MessageKey::escape},
 };
-
-MessageKey message_key(KeySym keysym) {
-    for (const KeyOfMessage& entry : message_keys) {
-        if (entry.keysym == keysym) return entry.key;
-    }
-    return MessageKey::other;
-}
 
 XRectangle x_rectangle(const PixelRect& r) {
     return {static_cast<short>(r.left), static_cast<short>(r.top), static_cast<unsigned short>(r.right - r.left),
@@ -124,7 +113,7 @@ private:
                 break;
             case KeyPress: {
                 XKeyEvent key = event.xkey;
-                dialog_.key_pressed(message_key(XLookupKeysym(&key, 0)));
+                dialog_.key_pressed(message_key(message_keys, XLookupKeysym(&key, 0)));
                 break;
             }
             case ClientMessage:

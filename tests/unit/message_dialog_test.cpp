@@ -165,5 +165,11 @@ TEST(MessageDismissal, EachWayOfDismissingAndWhatIsNone) {
     }
 }
 
+TEST(MessageDismissal, ABackEndsKeyTableNamesItsKeysAndNoOthers) {
+    constexpr MessageKeyOf<int> table[] = {{13, MessageKey::enter}, {27, MessageKey::escape}};
+    EXPECT_EQ(message_key(table, 27), MessageKey::escape);
+    EXPECT_EQ(message_key(table, 65), MessageKey::other);
+}
+
 }  // namespace
 }  // namespace vitrino
