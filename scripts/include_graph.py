@@ -7,7 +7,11 @@ links, directly or through them; anything else is an include upward, which would
 folders depend on each other in a circle.
 
     scripts/include_graph.py            the folders, what each includes, and any circle
-    scripts/include_graph.py --check    exit 1, naming each include that goes up or across
+    scripts/include_graph.py --check    exit 1, naming each include that goes up or across,
+                                        or any calculator header that a support layer includes
+
+The support layers (winapi/, xlib/) lie below the whole calculator: they include none of its
+headers, so that what they hold stays general Win32 or Xlib code.
 """
 import argparse
 import pathlib
@@ -16,6 +20,7 @@ import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"/]+)/[^"]+"', re.MULTILINE)
+SUPPORT_LAYERS = ("winapi", "xlib")
 ADD_LIBRARY = re.compile(r"add_library\(\s*(\w+)")
 LINKS = re.compile(r"target_link_libraries\(\s*(\w+)([^)]*)\)")
 
@@ -39,6 +44,21 @@ def includes(calculator):
                 line = text.count("\n", 0, match.start()) + 1
                 graph[folder].setdefault(target, []).append(f"{path.relative_to(calculator.parent)}:{line}")
     return graph
+
+
+def support_layer_includes(root, names):
+    """Each include of a calculator folder's header from a support layer, as file:line."""
+    found = []
+    for layer in SUPPORT_LAYERS:
+        for path in sorted((root / layer).rglob("*")):
+            if not path.is_file():
+                continue
+            text = path.read_text(encoding="utf-8", errors="replace")
+            for match in INCLUDE.finditer(text):
+                if match.group(1) in names:
+                    line = text.count("\n", 0, match.start()) + 1
+                    found.append(f"{path.relative_to(root)}:{line}: {layer}/ includes the calculator's {match.group(0).split()[-1]}")
+    return found
 
 
 def libraries(calculator):
@@ -126,6 +146,7 @@ def main():
                 wrong += [f"{place}: {folder}/ includes {target}/, which {library} does not link" for place in places]
     library_graph = {name: {n for n in names if n in home} for name, names in links.items()}
     wrong += ["libraries link in a circle: " + " ".join(c) for c in circles(library_graph)]
+    wrong += support_layer_includes(args.root, set(graph))
     for line in wrong:
         print(line, file=sys.stderr)
     return 1 if wrong else 0

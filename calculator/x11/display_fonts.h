@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "face/display_fit.h"
-#include "x11/x_owners.h"
+#include "xlib/x_owners.h"
 
 namespace vitrino::x11 {
 
@@ -23,7 +23,7 @@ public:
 private:
     Display* display_;
     double scale_;
-    std::array<OwnedFont, display_font_steps> fonts_;
+    std::array<xlib::OwnedFont, display_font_steps> fonts_;
 };
 
 }  // namespace vitrino::x11

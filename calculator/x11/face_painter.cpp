@@ -15,8 +15,8 @@ bool overlap(const XRectangle& a, const XRectangle& b) {
 
 }  // namespace
 
-FacePainter::FacePainter(Display* display, Window window, const Surface& surface, PixelSize size, ClientPoint client,
-                         const Fonts& fonts, Palette& palette, double scale)
+FacePainter::FacePainter(Display* display, Window window, const xlib::Surface& surface, PixelSize size,
+                         ClientPoint client, const Fonts& fonts, xlib::Palette& palette, double scale)
     : display_(display),
       window_(window),
       client_x_(client.x),
@@ -110,8 +110,8 @@ void FacePainter::draw(const Control& control) {
             break;
         }
         case ControlKind::label:
-            draw_text(display_, text_.get(), fonts_.face_font(control.font), palette_[control.text_colour], box,
-                      control.caption, caption_align(control), scaled(caption_inset, scale_));
+            xlib::draw_text(display_, text_.get(), fonts_.face_font(control.font), palette_[control.text_colour], box,
+                            control.caption, text_align(caption_align(control)), scaled(caption_inset, scale_));
             break;
     }
 }
@@ -120,8 +120,8 @@ void FacePainter::draw(const Control& control) {
 void FacePainter::draw_display_text(const Control& text_box, const XRectangle& box) {
     const int inset = scaled(display_inset, scale_);
     const DisplayFit fit = display_fonts_.fit(text_box.caption, box.width - 2 * inset);
-    draw_text(display_, text_.get(), display_fonts_.at(fit.step), palette_[text_box.text_colour], box,
-              std::string_view(text_box.caption).substr(fit.first), TextAlign::left, inset);
+    xlib::draw_text(display_, text_.get(), display_fonts_.at(fit.step), palette_[text_box.text_colour], box,
+                    std::string_view(text_box.caption).substr(fit.first), xlib::TextAlign::left, inset);
 }
 
 void FacePainter::draw_minimise_picture(const XRectangle& box) {

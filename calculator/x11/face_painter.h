@@ -10,10 +10,10 @@
 
 #include "face/face.h"
 #include "x11/display_fonts.h"
-#include "x11/fonts.h"
-#include "x11/palette.h"
-#include "x11/surface.h"
-#include "x11/x_owners.h"
+#include "x11/face_fonts.h"
+#include "xlib/palette.h"
+#include "xlib/surface.h"
+#include "xlib/x_owners.h"
 
 namespace vitrino::x11 {
 
@@ -21,8 +21,8 @@ class FacePainter {
 public:
     // `size`: the window's; `client`: where the face's client area lies in it. The face is
     // drawn at `scale`, as fonts are made for.
-    FacePainter(Display* display, Window window, const Surface& surface, PixelSize size, ClientPoint client,
-                const Fonts& fonts, Palette& palette, double scale);
+    FacePainter(Display* display, Window window, const xlib::Surface& surface, PixelSize size, ClientPoint client,
+                const Fonts& fonts, xlib::Palette& palette, double scale);
 
     // Draws every control into the back buffer, as the face stands.
     void paint_all(const Face& face);
@@ -45,10 +45,10 @@ private:
     int stroke_;
     const Fonts& fonts_;
     DisplayFonts display_fonts_;
-    Palette& palette_;
-    OwnedPixmap buffer_;
-    OwnedGc gc_;
-    OwnedXftDraw text_;  // goes before the buffer it draws on
+    xlib::Palette& palette_;
+    xlib::OwnedPixmap buffer_;
+    xlib::OwnedGc gc_;
+    xlib::OwnedXftDraw text_;  // goes before the buffer it draws on
 };
 
 }  // namespace vitrino::x11

@@ -1,18 +1,13 @@
-// The window is drawn straight onto the screen: it changes only when exposed, so a back
-// buffer would buy nothing.
+// The texts are laid out once, when the window is made: they never change while it is open.
 #include "x11/help_window.h"
 
-#include <X11/Xutil.h>
-#include <X11/keysym.h>
-
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "x11/push_button.h"
-#include "x11/wm_hints.h"
-#include "x11/wm_requests.h"
-#include "x11/word_wrap.h"
+#include "x11/face_fonts.h"
+#include "x11/window_class.h"
+#include "xlib/fonts.h"
+#include "xlib/word_wrap.h"
 
 namespace vitrino::x11 {
 namespace {
@@ -26,16 +21,17 @@ XRectangle box_at(const HelpControl& control, double scale) {
 }
 
 std::vector<std::string> lines_of(Display* display, XftFont* font, std::string_view text, int line_width) {
-    return wrap_words(text, line_width, [&](std::string_view line) { return text_width(display, font, line); });
+    return xlib::wrap_words(text, line_width,
+                            [&](std::string_view line) { return xlib::text_width(display, font, line); });
 }
 
 // The labels do not grow, so the font shrinks until both texts fit in their boxes: the
 // dialog font's 11 px where the font is as narrow as the Windows one; 10 px with the wider
 // DejaVu Sans. At a scale, all of it scaled.
-OwnedFont fitting_font(Display* display, double scale) {
+xlib::OwnedFont fitting_font(Display* display, double scale) {
     const int smallest = scaled(8, scale);
     for (int size = font_height(FontRole::dialog, scale);; --size) {
-        OwnedFont font = open_font(display, FontRole::dialog, size);
+        xlib::OwnedFont font = open_font(display, FontRole::dialog, size);
         if (!font || size <= smallest) return font;
         bool fits = true;
         for (const HelpControl& label : help_controls) {
@@ -49,97 +45,55 @@ OwnedFont fitting_font(Display* display, double scale) {
     }
 }
 
+xlib::Size client_size(double scale) {
+    const PixelSize size = help_client_area(scale);
+    return {size.width, size.height};
+}
+
 }  // namespace
 
-HelpWindow::HelpWindow(Display* display, const Atoms& atoms, Palette& palette, double scale, Time opened_at)
-    : display_(display), atoms_(atoms), palette_(palette), scale_(scale), font_(fitting_font(display, scale)) {
-    const int screen = DefaultScreen(display);
-    const PixelSize size = help_client_area(scale);
-    XSetWindowAttributes attributes{};
-    attributes.background_pixel = palette.pixel(dialog_face);
-    attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | KeyPressMask | StructureNotifyMask |
-                            EnterWindowMask | LeaveWindowMask;
-    window_ = OwnedWindow(
-        display, XCreateWindow(display, RootWindow(display, screen), 0, 0, static_cast<unsigned>(size.width),
-                               static_cast<unsigned>(size.height), 0, DefaultDepth(display, screen), InputOutput,
-                               DefaultVisual(display, screen), CWBackPixel | CWEventMask, &attributes));
-    text_.reset(
-        XftDrawCreate(display, window_.get(), DefaultVisual(display, screen), DefaultColormap(display, screen)));
-    gc_ = OwnedGc(display, XCreateGC(display, window_.get(), 0, nullptr));
-
-    set_window_hints(display, atoms, window_.get(),
-                     {.role = WindowRole::help, .title = caption, .opened_at = opened_at});
-    XMapRaised(display, window_.get());
-}
-
-XRectangle HelpWindow::box_of(const HelpControl& control) const { return box_at(control, scale_); }
-
-void HelpWindow::light_close(bool on) {
-    close_lit_ = on;
-    paint_button();
-}
-
-void HelpWindow::bring_forward(Time time) {
-    XMapRaised(display_, window_.get());
-    ask_to_activate(display_, atoms_, window_.get(), time);
-}
+HelpWindow::HelpWindow(Display* display, const xlib::Atoms& atoms, xlib::Palette& palette, double scale, Time opened_at)
+    : display_(display),
+      scale_(scale),
+      font_(fitting_font(display, scale)),
+      dialog_(display, atoms, palette,
+              {.kind = xlib::WindowKind::dialog,
+               .title = caption,
+               .instance = window_class.instance,
+               .class_name = window_class.class_name,
+               .opened_at = opened_at},
+              client_size(scale), font_.get(),
+              {box_at(help_close_button(), scale), help_close_button().text, highlight_green},
+              [&](const xlib::DialogCanvas& canvas) { paint(canvas); }) {}
 
 HelpWindow::Outcome HelpWindow::handle(const XEvent& event) {
-    switch (event.type) {
-        case Expose:
-            if (event.xexpose.count == 0) paint();
-            break;
-        case ButtonPress:
-            button_held_ = event.xbutton.button == Button1 &&
-                           help_close_button().pixels(scale_).contains(event.xbutton.x, event.xbutton.y);
-            break;
-        case ButtonRelease:
-            if (event.xbutton.button != Button1) break;
-            if (std::exchange(button_held_, false) &&
-                help_close_button().pixels(scale_).contains(event.xbutton.x, event.xbutton.y)) {
-                return Outcome::close_button;
-            }
-            break;
-        case KeyPress: {
-            // "close" is the only control that takes the focus, so Enter and space press it.
-            XKeyEvent key = event.xkey;
-            const KeySym keysym = XLookupKeysym(&key, 0);
-            if (keysym == XK_Return || keysym == XK_KP_Enter || keysym == XK_space) return Outcome::close_button;
-            break;
-        }
-        case DestroyNotify: window_.forget(); return Outcome::gone;
-        case ClientMessage:
-            if (event.xclient.message_type == atoms_.wm_protocols &&
-                static_cast<Atom>(event.xclient.data.l[0]) == atoms_.wm_delete_window) {
-                return Outcome::close_box;
-            }
-            break;
+    switch (dialog_.handle(event)) {
+        case xlib::DialogWindow::Outcome::button: return Outcome::close_button;
+        case xlib::DialogWindow::Outcome::close_box: return Outcome::close_box;
+        case xlib::DialogWindow::Outcome::gone: return Outcome::gone;
+        // Escape leaves the help open, as the classic one does.
+        case xlib::DialogWindow::Outcome::escape:
+        case xlib::DialogWindow::Outcome::nothing: break;
     }
     return Outcome::nothing;
 }
 
-void HelpWindow::paint() {
+void HelpWindow::paint(const xlib::DialogCanvas& canvas) const {
     XftFont* font = font_.get();
     if (!font) return;
-    const XftColor& ink = palette_[black];
+    const XftColor& ink = canvas.palette[black];
     for (const HelpControl& label : help_controls) {
         if (label.kind != HelpControlKind::text_label) continue;
-        const XRectangle box = box_of(label);
+        const XRectangle box = box_at(label, scale_);
         int y = box.y;
         for (const std::string& line : lines_of(display_, font, label.text, box.width)) {
             if (y + font->height > box.y + box.height) break;
             const XRectangle line_box{box.x, static_cast<short>(y), box.width,
                                       static_cast<unsigned short>(font->height)};
-            draw_text(display_, text_.get(), font, ink, line_box, line, TextAlign::left);
+            xlib::draw_text(display_, canvas.text, font, ink, line_box, line, xlib::TextAlign::left);
             y += font->height;
         }
     }
-    paint_button();
-}
-
-void HelpWindow::paint_button() {
-    draw_push_button(display_, window_.get(), gc_.get(), text_.get(), font_.get(), palette_,
-                     box_of(help_close_button()), help_close_button().text, close_lit_);
 }
 
 }  // namespace vitrino::x11

@@ -1,15 +1,15 @@
-// The help window "Help instructions": an ordinary framed window with the two help texts,
-// word-wrapped in their fixed boxes, and a "close" button. The shell creates it for "?" and
-// drops it when it is closed; it reports what the user did and decides nothing itself.
+// The help window "Help instructions": a dialog window with the two help texts, word-wrapped
+// in their fixed boxes, and a "close" button. The shell creates it for "?" and drops it when
+// it is closed; it reports what the user did and decides nothing itself.
 #pragma once
 
 #include <X11/Xlib.h>
 
 #include "face/help_window.h"
-#include "x11/atoms.h"
-#include "x11/fonts.h"
-#include "x11/palette.h"
-#include "x11/x_owners.h"
+#include "xlib/atoms.h"
+#include "xlib/dialog_window.h"
+#include "xlib/palette.h"
+#include "xlib/x_owners.h"
 
 namespace vitrino::x11 {
 
@@ -17,13 +17,13 @@ class HelpWindow {
 public:
     // Laid out and lettered at the calculator's scale, opened by the user at `opened_at`, the
     // server's time.
-    HelpWindow(Display* display, const Atoms& atoms, Palette& palette, double scale, Time opened_at);
+    HelpWindow(Display* display, const xlib::Atoms& atoms, xlib::Palette& palette, double scale, Time opened_at);
 
-    Window get() const { return window_.get(); }
+    Window get() const { return dialog_.get(); }
     // For a user action at `time`, the server's.
-    void bring_forward(Time time);
+    void bring_forward(Time time) { dialog_.bring_forward(time); }
     // Lights "close" green while a dwell counts on it, or puts it back.
-    void light_close(bool on);
+    void light_close(bool on) { dialog_.light_button(on); }
 
     // close_box: the window manager's close; gone: some other client destroyed the window.
     enum class Outcome { nothing, close_button, close_box, gone };
@@ -31,21 +31,12 @@ public:
     Outcome handle(const XEvent& event);
 
 private:
-    void paint();
-    void paint_button();
-
-    XRectangle box_of(const HelpControl& control) const;
+    void paint(const xlib::DialogCanvas& canvas) const;
 
     Display* display_;
-    const Atoms& atoms_;
-    Palette& palette_;
     double scale_;
-    OwnedFont font_;
-    OwnedWindow window_;
-    OwnedXftDraw text_;
-    OwnedGc gc_;
-    bool button_held_ = false;  // the left button went down on "close"
-    bool close_lit_ = false;
+    xlib::OwnedFont font_;
+    xlib::DialogWindow dialog_;
 };
 
 }  // namespace vitrino::x11

@@ -9,23 +9,23 @@
 
 #include <utility>
 
-#include "x11/x_owners.h"
-#include "x11/x_queries.h"
+#include "xlib/x_owners.h"
+#include "xlib/x_queries.h"
 
 namespace vitrino::x11 {
 
 RawKeys::RawKeys(Display* display, int xinput_opcode, TypedSink typed)
     : display_(display),
       xinput_opcode_(xinput_opcode),
-      keys_([display] { return (locked_modifiers(display) & num_lock_mask(display)) != 0; }),
+      keys_([display] { return (xlib::locked_modifiers(display) & xlib::num_lock_mask(display)) != 0; }),
       typed_(std::move(typed)) {
     if (typed_) {
         typed_keyboard_.emplace(display);
     } else {
-        xkb_event_base_ = xkb_event_base(display).value_or(-1);
+        xkb_event_base_ = xlib::xkb_event_base(display).value_or(-1);
         constexpr unsigned long keymap_events = XkbNewKeyboardNotifyMask | XkbMapNotifyMask;
         XkbSelectEvents(display, XkbUseCoreKbd, keymap_events, keymap_events);
-        keys_.remap(keyboard_description(display));
+        keys_.remap(xlib::keyboard_description(display));
     }
 }
 
@@ -33,13 +33,13 @@ bool RawKeys::take(XEvent& event) {
     if (typed_keyboard_ && typed_keyboard_->take(event)) return true;
     if (event.type == xkb_event_base_) {
         // Only the keymap events are selected: the layout changed, or the keyboard was replaced.
-        keys_.remap(keyboard_description(display_));
+        keys_.remap(xlib::keyboard_description(display_));
         return true;
     }
     XGenericEventCookie& cookie = event.xcookie;
     if (cookie.type != GenericEvent || cookie.extension != xinput_opcode_) return false;
     if (cookie.evtype != XI_RawKeyPress && cookie.evtype != XI_RawKeyRelease) return true;
-    EventData data(display_, cookie);
+    xlib::EventData data(display_, cookie);
     const auto* raw = static_cast<const XIRawEvent*>(data.get());
     if (!raw) return true;
     const auto keycode = static_cast<unsigned>(raw->detail);
@@ -59,7 +59,7 @@ void RawKeys::remap(XEvent& event) {
     if (typed_keyboard_) {
         typed_keyboard_->refresh();
     } else {
-        keys_.remap(keyboard_description(display_));
+        keys_.remap(xlib::keyboard_description(display_));
     }
 }
 

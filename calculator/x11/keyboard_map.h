@@ -6,25 +6,18 @@
 // keyboard mapping.
 #pragma once
 
-#include <X11/X.h>
-
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "xlib/x_queries.h"
+
 namespace vitrino::x11 {
 
-// One key as Xkb describes it: its keycode, its XKB name ("AE01", "AC01", "KP1", "RTRN") and
-// its keysyms of group 1 on levels 1 and 2, NoSymbol where it has none. Level 2 is Shift's,
-// and on the keypad Num Lock's, which is where the keypad digits live.
-struct KeyDescription {
-    unsigned keycode = 0;
-    std::string name;
-    std::array<KeySym, 2> levels{};
-};
-using KeyboardDescription = std::vector<KeyDescription>;
+using xlib::KeyboardDescription;
+using xlib::KeyDescription;
 
 class KeyboardMap {
 public:

@@ -13,10 +13,11 @@
 #include "settings/load_settings.h"
 #include "x11/message_window.h"
 #include "x11/platform.h"
+#include "x11/screen_layout.h"
 #include "x11/single_instance.h"
-#include "x11/x_errors.h"
-#include "x11/x_owners.h"
-#include "x11/x_queries.h"
+#include "xlib/x_errors.h"
+#include "xlib/x_owners.h"
+#include "xlib/x_queries.h"
 
 namespace {
 
@@ -25,14 +26,14 @@ namespace {
 vitrino::Opening opening(Display* display, const vitrino::SettingsOutcome& outcome, double scale) {
     using namespace vitrino::x11;
     return vitrino::choose_opening(vitrino::place_request(outcome), screen_layout(display),
-                                   root_pointer(display, DefaultRootWindow(display)),
+                                   screen_point(xlib::root_pointer(display, DefaultRootWindow(display))),
                                    vitrino::classic_window_shape(scale), vitrino::DefaultPlace::clear_of_pointer);
 }
 
 // --scale auto: as large as the desktop asks its fonts to be, by Xft.dpi; the classic size
 // where the desktop says nothing.
 vitrino::Settings with_desktop_scale(vitrino::Settings settings, Display* display) {
-    settings.scale = settings.scale.for_desktop(vitrino::scale_of_dpi(vitrino::x11::xft_dpi(display)));
+    settings.scale = settings.scale.for_desktop(vitrino::scale_of_dpi(xlib::xft_dpi(display)));
     return settings;
 }
 
@@ -56,7 +57,7 @@ int main(int argc, char** argv) {
     }
 
     const char* name = XDisplayName(nullptr);
-    DisplayConnection display(XOpenDisplay(nullptr));
+    xlib::DisplayConnection display(XOpenDisplay(nullptr));
     if (!display) {
         if (name && *name) {
             std::fprintf(stderr, "vitrino: cannot open the X display \"%s\"\n", name);
@@ -68,14 +69,14 @@ int main(int argc, char** argv) {
                      "not available to its clients)\n");
         return 1;
     }
-    if (!has_input_shapes(display.get())) {
+    if (!xlib::has_input_shapes(display.get())) {
         std::fprintf(stderr,
                      "vitrino: the X server at \"%s\" lacks the SHAPE extension 1.1 (input shapes), which "
                      "the see-through window needs\n",
                      DisplayString(display.get()));
         return 1;
     }
-    const auto xinput = xinput22_opcode(display.get());
+    const auto xinput = xlib::xinput22_opcode(display.get());
     if (!xinput && outcome.settings.typing) {
         std::fprintf(stderr,
                      "vitrino: the X server at \"%s\" lacks XInput 2.2, which typing into the calculator "
@@ -93,10 +94,10 @@ int main(int argc, char** argv) {
             return 0;
         }
     }
-    report_x_errors(display.get());
+    xlib::report_x_errors(display.get());
     end_on_signals();
     {
-        const vitrino::Session session{.xwayland = is_xwayland(display.get())};
+        const vitrino::Session session{.xwayland = xlib::is_xwayland(display.get())};
         const vitrino::Settings settings = with_desktop_scale(outcome.settings, display.get()).for_session(session);
         const vitrino::Opening place = opening(display.get(), outcome, settings.scale.factor);
         Shell shell(display.get(), xinput, settings, session, place.corner.value_or(vitrino::ScreenPoint{}),

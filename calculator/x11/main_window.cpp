@@ -9,16 +9,18 @@
 #include <algorithm>
 #include <vector>
 
-#include "x11/wm_hints.h"
-#include "x11/wm_requests.h"
-#include "x11/x_queries.h"
+#include "x11/icon.h"
+#include "x11/window_class.h"
+#include "xlib/wm_hints.h"
+#include "xlib/wm_requests.h"
+#include "xlib/x_queries.h"
 
 namespace vitrino::x11 {
 namespace {
 
 constexpr const char* caption = "All_vitrino";
 
-Window create(Display* display, const Surface& surface, ScreenPoint at, PixelSize outer) {
+Window create(Display* display, const xlib::Surface& surface, ScreenPoint at, PixelSize outer) {
     XSetWindowAttributes attributes{};
     // No background: the painter covers every visible pixel, and a cleared background would
     // flash before each exposed area is copied back. A window of another depth than its
@@ -39,17 +41,30 @@ void set_utf8(Display* display, Window window, Atom property, Atom utf8, std::st
                     reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
 }
 
+// Managed as a tool at a place of the program's: undecorated, above the others, not focused
+// as it maps, and with the calculator's icon.
+void set_hints(Display* display, const Atoms& atoms, Window window, ScreenPoint at, PixelSize outer) {
+    static const std::vector<unsigned long> icon = icon_property();
+    xlib::set_window_hints(display, atoms, window,
+                           {.kind = xlib::WindowKind::tool,
+                            .title = caption,
+                            .instance = window_class.instance,
+                            .class_name = window_class.class_name,
+                            .position = xlib::Point{at.x, at.y},
+                            .fixed_size = xlib::Size{outer.width, outer.height},
+                            .icon = icon});
+}
+
 }  // namespace
 
-MainWindow::MainWindow(Display* display, const Atoms& atoms, const Surface& surface, ScreenPoint position,
+MainWindow::MainWindow(Display* display, const Atoms& atoms, const xlib::Surface& surface, ScreenPoint position,
                        PixelSize outer)
     : display_(display),
       atoms_(atoms),
       outer_(outer),
       window_(display, create(display, surface, position, outer)),
       position_(position) {
-    set_window_hints(display, atoms, window_.get(),
-                     {.role = WindowRole::calculator, .title = caption, .position = position, .fixed_size = outer});
+    set_hints(display, atoms, window_.get(), position, outer);
 }
 
 void MainWindow::show() {
@@ -94,7 +109,7 @@ void MainWindow::move_to(ScreenPoint position) {
 }
 
 void MainWindow::refresh_position() {
-    if (const auto origin = origin_on_root(display_, window_.get())) position_ = *origin;
+    if (const auto origin = xlib::origin_on_root(display_, window_.get())) position_ = {origin->x, origin->y};
     if (placing_ == Placing::correcting && position_ == asked_) placing_ = Placing::no;
 }
 
@@ -115,13 +130,12 @@ bool MainWindow::restore() {
     if (withdrawn_) {
         // The window stays the manager's until it lets it go, as ICCCM has it: mapped before
         // that, it could be mapped in the frame the manager is about to drop.
-        const std::optional<long> state = first_long(display_, window_.get(), atoms_.wm_state);
+        const std::optional<long> state = xlib::first_long(display_, window_.get(), atoms_.wm_state);
         if (state && *state != WithdrawnState) return false;
         withdrawn_ = false;
         // Managed afresh, as at the start: where it stood, and not focused as it maps.
         const ScreenPoint at = position();
-        set_window_hints(display_, atoms_, window_.get(),
-                         {.role = WindowRole::calculator, .title = caption, .position = at, .fixed_size = outer_});
+        set_hints(display_, atoms_, window_.get(), at, outer_);
         move_to(at);
         show();
         return true;
@@ -132,27 +146,27 @@ bool MainWindow::restore() {
     // asked to be raised (xfwm4); the others ignore the request and un-iconify on the map,
     // which they do not activate. Back from iconic, it stands on top of its layer, above
     // the other windows.
-    ask_to_change_state(display_, atoms_, window_.get(), false, atoms_.net_wm_state_hidden);
+    xlib::ask_to_change_state(display_, atoms_, window_.get(), false, atoms_.net_wm_state_hidden);
     XMapWindow(display_, window_.get());
     return true;
 }
 
 bool MainWindow::maximised() const {
-    const std::vector<Atom> state = atom_list(display_, window_.get(), atoms_.net_wm_state);
+    const std::vector<Atom> state = xlib::atom_list(display_, window_.get(), atoms_.net_wm_state);
     return std::any_of(state.begin(), state.end(), [&](Atom a) {
         return a == atoms_.net_wm_state_maximized_vert || a == atoms_.net_wm_state_maximized_horz;
     });
 }
 
-bool MainWindow::iconic() const { return first_long(display_, window_.get(), atoms_.wm_state) == IconicState; }
+bool MainWindow::iconic() const { return xlib::first_long(display_, window_.get(), atoms_.wm_state) == IconicState; }
 
 void MainWindow::set_maximised(bool on) {
-    ask_to_change_state(display_, atoms_, window_.get(), on, atoms_.net_wm_state_maximized_vert,
-                        atoms_.net_wm_state_maximized_horz);
+    xlib::ask_to_change_state(display_, atoms_, window_.get(), on, atoms_.net_wm_state_maximized_vert,
+                              atoms_.net_wm_state_maximized_horz);
 }
 
 void MainWindow::keep_above(bool on) {
-    ask_to_change_state(display_, atoms_, window_.get(), on, atoms_.net_wm_state_above);
+    xlib::ask_to_change_state(display_, atoms_, window_.get(), on, atoms_.net_wm_state_above);
 }
 
 void MainWindow::publish_display(std::string_view text) {

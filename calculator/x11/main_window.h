@@ -13,8 +13,8 @@
 #include "base/geometry.h"
 #include "face/face.h"
 #include "x11/atoms.h"
-#include "x11/surface.h"
-#include "x11/x_owners.h"
+#include "xlib/surface.h"
+#include "xlib/x_owners.h"
 
 namespace vitrino::x11 {
 
@@ -22,7 +22,8 @@ class MainWindow {
 public:
     // Creates the window of this outer size at a position on the root window; it is not
     // shown yet.
-    MainWindow(Display* display, const Atoms& atoms, const Surface& surface, ScreenPoint position, PixelSize outer);
+    MainWindow(Display* display, const Atoms& atoms, const xlib::Surface& surface, ScreenPoint position,
+               PixelSize outer);
 
     Window get() const { return window_.get(); }
     // Where the window stands; while the window manager places it after a map, where it is
@@ -72,7 +73,7 @@ private:
     Display* display_;
     const Atoms& atoms_;
     PixelSize outer_;
-    OwnedWindow window_;
+    xlib::OwnedWindow window_;
     ScreenPoint position_;
     Window frame_ = None;
     enum class Placing { no, awaiting_map, correcting } placing_ = Placing::no;

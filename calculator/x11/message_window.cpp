@@ -13,13 +13,14 @@
 #include "base/tick_schedule.h"
 #include "message/message_dialog.h"
 #include "x11/atoms.h"
-#include "x11/fonts.h"
-#include "x11/palette.h"
-#include "x11/push_button.h"
-#include "x11/wm_hints.h"
-#include "x11/x_errors.h"
-#include "x11/x_owners.h"
-#include "x11/x_queries.h"
+#include "x11/face_fonts.h"
+#include "x11/window_class.h"
+#include "xlib/palette.h"
+#include "xlib/push_button.h"
+#include "xlib/wm_hints.h"
+#include "xlib/x_errors.h"
+#include "xlib/x_owners.h"
+#include "xlib/x_queries.h"
 
 namespace vitrino::x11 {
 namespace {
@@ -45,7 +46,7 @@ public:
           palette_(display, DefaultVisual(display, DefaultScreen(display)),
                    DefaultColormap(display, DefaultScreen(display))),
           font_(open_font(display, FontRole::dialog)),
-          dialog_(text, {[this](std::string_view line) { return text_width(display_, font_.get(), line); },
+          dialog_(text, {[this](std::string_view line) { return xlib::text_width(display_, font_.get(), line); },
                          font_ ? font_.get()->height : 13}) {
         create();
     }
@@ -57,7 +58,8 @@ public:
             handle(event);
         }
         if (dialog_.dismissed()) return false;
-        dialog_.tick(root_pointer(display_, DefaultRootWindow(display_)), client_origin());
+        const xlib::Point pointer = xlib::root_pointer(display_, DefaultRootWindow(display_));
+        dialog_.tick(ScreenPoint{pointer.x, pointer.y}, client_origin());
         if (dialog_.lit() != painted_lit_) paint_button();
         XFlush(display_);
         return !dialog_.dismissed();
@@ -70,34 +72,36 @@ private:
         const int screen = DefaultScreen(display_);
         const PixelSize size = dialog_.size();
         XSetWindowAttributes attributes{};
-        attributes.background_pixel = palette_.pixel(dialog_face);
+        attributes.background_pixel = palette_.pixel(xlib::dialog_face);
         // The pointer's coming and going over the window are events too, so that a loop that
         // waits while the message is idle wakes for a pointer that comes to rest on "OK".
         attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | KeyPressMask |
                                 StructureNotifyMask | EnterWindowMask | PointerMotionMask;
         const int x = (DisplayWidth(display_, screen) - size.width) / 2;
         const int y = (DisplayHeight(display_, screen) - size.height) / 2;
-        window_ = OwnedWindow(
+        window_ = xlib::OwnedWindow(
             display_, XCreateWindow(display_, RootWindow(display_, screen), x, y, static_cast<unsigned>(size.width),
                                     static_cast<unsigned>(size.height), 0, DefaultDepth(display_, screen), InputOutput,
                                     DefaultVisual(display_, screen), CWBackPixel | CWEventMask, &attributes));
         const Window w = window_.get();
         text_.reset(XftDrawCreate(display_, w, DefaultVisual(display_, screen), DefaultColormap(display_, screen)));
-        gc_ = OwnedGc(display_, XCreateGC(display_, w, 0, nullptr));
+        gc_ = xlib::OwnedGc(display_, XCreateGC(display_, w, 0, nullptr));
 
-        set_window_hints(display_, atoms_, w,
-                         {.role = WindowRole::message,
-                          .title = MessageDialog::title,
-                          .position = ScreenPoint{x, y},
-                          .fixed_size = size});
+        xlib::set_window_hints(display_, atoms_, w,
+                               {.kind = xlib::WindowKind::alert,
+                                .title = MessageDialog::title,
+                                .instance = window_class.instance,
+                                .class_name = window_class.class_name,
+                                .position = xlib::Point{x, y},
+                                .fixed_size = xlib::Size{size.width, size.height}});
         XMapRaised(display_, w);
     }
 
     // Where the client area lies on the screen, while the window is shown.
     std::optional<ScreenPoint> client_origin() const {
-        const auto origin = origin_on_root(display_, window_.get());
-        if (!origin || !viewable(display_, window_.get())) return std::nullopt;
-        return origin;
+        const auto origin = xlib::origin_on_root(display_, window_.get());
+        if (!origin || !xlib::viewable(display_, window_.get())) return std::nullopt;
+        return ScreenPoint{origin->x, origin->y};
     }
 
     void handle(const XEvent& event) {
@@ -133,26 +137,27 @@ private:
         XftFont* font = font_.get();
         if (!font) return;
         for (std::size_t i = 0; i < dialog_.lines().size(); ++i) {
-            draw_text(display_, text_.get(), font, palette_[black], x_rectangle(dialog_.line_box(i)),
-                      dialog_.lines()[i], TextAlign::left);
+            xlib::draw_text(display_, text_.get(), font, palette_[black], x_rectangle(dialog_.line_box(i)),
+                            dialog_.lines()[i], xlib::TextAlign::left);
         }
         paint_button();
     }
 
     void paint_button() {
         painted_lit_ = dialog_.lit();
-        draw_push_button(display_, window_.get(), gc_.get(), text_.get(), font_.get(), palette_,
-                         x_rectangle(dialog_.ok_button()), MessageDialog::ok_caption, painted_lit_);
+        xlib::draw_push_button(display_, window_.get(), gc_.get(), text_.get(), font_.get(), palette_,
+                               x_rectangle(dialog_.ok_button()), MessageDialog::ok_caption,
+                               painted_lit_ ? highlight_green : xlib::dialog_face);
     }
 
     Display* display_;
     Atoms atoms_;
-    Palette palette_;
-    OwnedFont font_;
+    xlib::Palette palette_;
+    xlib::OwnedFont font_;
     MessageDialog dialog_;
-    OwnedWindow window_;
-    OwnedXftDraw text_;  // goes before the window it draws on
-    OwnedGc gc_;
+    xlib::OwnedWindow window_;
+    xlib::OwnedXftDraw text_;  // goes before the window it draws on
+    xlib::OwnedGc gc_;
     bool painted_lit_ = false;
 };
 
@@ -165,9 +170,9 @@ void run_until_dismissed(LoopBody& body) {
 }  // namespace
 
 void show_message(std::string_view text) {
-    DisplayConnection display(XOpenDisplay(nullptr));
+    xlib::DisplayConnection display(XOpenDisplay(nullptr));
     if (!display) return;
-    report_x_errors(display.get());
+    xlib::report_x_errors(display.get());
     MessageWindow window(display.get(), did_not_start_message(text));
     run_until_dismissed(window);
 }

@@ -15,12 +15,12 @@
 #include "app/all_vitrino.h"
 #include "x11/atoms.h"
 #include "x11/face_painter.h"
-#include "x11/fonts.h"
+#include "x11/face_fonts.h"
 #include "x11/help_window.h"
 #include "x11/main_window.h"
-#include "x11/palette.h"
+#include "xlib/palette.h"
 #include "x11/keyboard.h"
-#include "x11/surface.h"
+#include "xlib/surface.h"
 
 namespace vitrino::x11 {
 
@@ -98,9 +98,9 @@ private:
     double scale_;
     Atoms atoms_;
     Fonts fonts_;
-    Palette palette_;  // the help window's, on the screen's visual
-    Surface surface_;
-    Palette face_palette_;
+    xlib::Palette palette_;  // the help window's, on the screen's visual
+    xlib::Surface surface_;
+    xlib::Palette face_palette_;
     MainWindow main_;
     FacePainter painter_;
     std::optional<RawKeys> keys_;       // only while typing is on

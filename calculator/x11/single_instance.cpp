@@ -33,7 +33,7 @@ void send_come_forward(Display* display, const Atoms& atoms, Window owner) {
 
 std::optional<InstanceClaim> InstanceClaim::claim(Display* display, const Atoms& atoms) {
     const Atom selection = selection_of_screen(display);
-    OwnedWindow window(display, create_claim_window(display));
+    xlib::OwnedWindow window(display, create_claim_window(display));
     XGrabServer(display);
     const Window owner = XGetSelectionOwner(display, selection);
     if (owner == None) XSetSelectionOwner(display, selection, window.get(), CurrentTime);

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "x11/atoms.h"
-#include "x11/x_owners.h"
+#include "xlib/x_owners.h"
 
 namespace vitrino::x11 {
 
@@ -22,8 +22,8 @@ public:
     static std::optional<InstanceClaim> claim(Display* display, const Atoms& atoms);
 
 private:
-    explicit InstanceClaim(OwnedWindow window) : window_(std::move(window)) {}
-    OwnedWindow window_;
+    explicit InstanceClaim(xlib::OwnedWindow window) : window_(std::move(window)) {}
+    xlib::OwnedWindow window_;
 };
 
 // Whether a client message is a second start's request to come to the front.

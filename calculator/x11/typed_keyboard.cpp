@@ -10,7 +10,7 @@
 
 #include <cstring>
 
-#include "x11/x_queries.h"
+#include "xlib/x_queries.h"
 
 namespace vitrino::x11 {
 namespace {
@@ -50,7 +50,7 @@ bool state_event_queued(Display* display, int xkb_event_base) {
 
 TypedKeyboard::TypedKeyboard(Display* display)
     : display_(display),
-      xkb_event_base_(xkb_event_base(display).value_or(-1)),
+      xkb_event_base_(xlib::xkb_event_base(display).value_or(-1)),
       keys_([this](unsigned keycode, unsigned state) { return look_up(keycode, state); }, {}) {
     XkbSelectEventDetails(display, XkbUseCoreKbd, XkbStateNotify, state_parts, state_parts);
     XkbSelectEvents(display, XkbUseCoreKbd, keymap_events, keymap_events);

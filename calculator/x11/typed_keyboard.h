@@ -8,7 +8,7 @@
 #include <X11/Xlib.h>
 
 #include "x11/typed_keys.h"
-#include "x11/x_owners.h"
+#include "xlib/x_owners.h"
 
 namespace vitrino::x11 {
 
@@ -45,8 +45,8 @@ private:
     KeyLookup look_up(unsigned keycode, unsigned state) const;
 
     Display* display_;
-    int xkb_event_base_;  // -1 without Xkb
-    XkbKeymap keymap_;    // with the key names; empty when Xkb could not give it
+    int xkb_event_base_;      // -1 without Xkb
+    xlib::XkbKeymap keymap_;  // with the key names; empty when Xkb could not give it
     TypedKeys keys_;
 };
 

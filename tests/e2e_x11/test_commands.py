@@ -104,6 +104,17 @@ class HelpTest(CalculatorTest):
         self.assertEqual(self.calc.wm_state(), "Iconic")
         self.assertIsNone(self.calc.process.poll())
 
+    def test_enter_and_space_press_close_and_escape_leaves_it(self):
+        # Escape first: had it closed the window as the manager's close does, Enter would find
+        # no help window and the calculator would stay minimised.
+        for keys in (["Escape", "Return"], ["space"]):
+            with self.subTest(keys=keys):
+                help_window = self.open_help()
+                self.x.xdotool("windowactivate", "--sync", help_window)
+                self.x.xdotool("key", "--delay", 30, *keys)
+                xsession.wait_until(lambda: not self.help_windows(), what="the help window to go")
+                xsession.wait_until(lambda: self.calc.wm_state() == "Normal", what="the calculator to come back")
+
 
 class CloseTest(CalculatorTest):
     def test_x_ends_the_program(self):

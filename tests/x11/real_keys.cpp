@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "x11/x_owners.h"
+#include "xlib/x_owners.h"
 
 int main(int argc, char** argv) {
     int first_key = 1;
@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
         std::fputs("usage: real_keys [--group N] [KEYCODE...]\n", stderr);
         return 2;
     }
-    vitrino::x11::DisplayConnection display(XOpenDisplay(nullptr));
+    xlib::DisplayConnection display(XOpenDisplay(nullptr));
     if (!display) return 1;
     if (group >= 0 && !XkbLockGroup(display.get(), XkbUseCoreKbd, static_cast<unsigned>(group))) return 1;
     for (int i = first_key; i < argc; ++i) {

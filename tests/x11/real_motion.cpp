@@ -7,14 +7,14 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "x11/x_owners.h"
+#include "xlib/x_owners.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::fputs("usage: real_motion X Y\n", stderr);
         return 2;
     }
-    vitrino::x11::DisplayConnection display(XOpenDisplay(nullptr));
+    xlib::DisplayConnection display(XOpenDisplay(nullptr));
     if (!display) return 1;
     const int x = std::atoi(argv[1]), y = std::atoi(argv[2]);
     XTestFakeMotionEvent(display.get(), -1, x, y, CurrentTime);  // -1: the pointer's own screen

@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "x11/x_owners.h"
+#include "xlib/x_owners.h"
 
 int main(int argc, char** argv) {
-    using namespace vitrino::x11;
+    using namespace xlib;
     const bool input = argc == 3 && std::strcmp(argv[2], "input") == 0;
     if (argc != 2 && !input) {
         std::fputs("usage: shape_probe WINDOW [input]\n", stderr);

@@ -12,11 +12,11 @@
 
 #include <chrono>
 
-#include "x11/x_owners.h"
+#include "xlib/x_owners.h"
 
 namespace {
 
-using namespace vitrino::x11;
+using namespace xlib;
 
 void send_request(Display* display, Window window, Atom request) {
     XEvent message{};

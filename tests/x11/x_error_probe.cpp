@@ -8,11 +8,11 @@
 
 #include <cstdio>
 
-#include "x11/x_errors.h"
-#include "x11/x_owners.h"
+#include "xlib/x_errors.h"
+#include "xlib/x_owners.h"
 
 int main() {
-    using namespace vitrino::x11;
+    using namespace xlib;
     DisplayConnection display(XOpenDisplay(nullptr)), other(XOpenDisplay(nullptr));
     if (!display || !other) return 1;
     Display* d = display.get();

@@ -1,24 +1,45 @@
-// Plainly named wrappers, one per X request that the back end makes more than once or that
+// Plainly named wrappers, one per X request that is made more than once or that
 // has a clumsy signature; each returns what it found, or an empty value when the request failed.
 #pragma once
 
 #include <X11/Xlib.h>
 
+#include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
-#include "base/geometry.h"
-#include "placement/opening.h"
-#include "x11/keyboard_map.h"
+#include "xlib/geometry.h"
 
-namespace vitrino::x11 {
+namespace xlib {
+
+// A monitor as RandR lists it.
+struct Monitor {
+    Rect area;
+    bool primary = false;
+};
+
+// The default screen, and its active monitors in RandR's order.
+struct Monitors {
+    Rect screen;
+    std::vector<Monitor> listed;  // none when the server has no RandR 1.5
+};
+
+// One key as Xkb describes it: its keycode, its XKB name ("AE01", "AC01", "KP1", "RTRN") and
+// its keysyms of group 1 on levels 1 and 2, NoSymbol where it has none. Level 2 is Shift's,
+// and on the keypad Num Lock's, which is where the keypad digits live.
+struct KeyDescription {
+    unsigned keycode = 0;
+    std::string name;
+    std::array<KeySym, 2> levels{};
+};
+using KeyboardDescription = std::vector<KeyDescription>;
 
 // The pointer on the screen, from the root window: no grab, whatever window is under it.
-ScreenPoint root_pointer(Display* display, Window root);
+Point root_pointer(Display* display, Window root);
 
-// The screen and its monitors as RandR 1.5 reports the active ones; no monitors when the
-// server has no RandR 1.5.
-ScreenLayout screen_layout(Display* display);
+// The screen and its monitors as RandR 1.5 reports the active ones.
+Monitors monitors(Display* display);
 
 // The modifiers locked on the core keyboard (Caps Lock is LockMask), from Xkb.
 unsigned locked_modifiers(Display* display);
@@ -34,7 +55,7 @@ KeyboardDescription keyboard_description(Display* display);
 bool viewable(Display* display, Window window);
 
 // Where a window's top-left corner lies on the root window.
-std::optional<ScreenPoint> origin_on_root(Display* display, Window window);
+std::optional<Point> origin_on_root(Display* display, Window window);
 
 // An ATOM[] property, such as _NET_WM_STATE; empty when it is absent.
 std::vector<Atom> atom_list(Display* display, Window window, Atom property);
@@ -70,4 +91,4 @@ std::optional<int> xkb_event_base(Display* display);
 // The XInput major opcode when the server speaks XInput 2.2 or later.
 std::optional<int> xinput22_opcode(Display* display);
 
-}  // namespace vitrino::x11
+}  // namespace xlib

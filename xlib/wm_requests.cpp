@@ -1,10 +1,10 @@
 // Each request says it comes from an application (source indication 1), which managers with
 // focus-stealing prevention treat more kindly than unmarked requests.
-#include "x11/wm_requests.h"
+#include "xlib/wm_requests.h"
 
 #include <array>
 
-namespace vitrino::x11 {
+namespace xlib {
 namespace {
 
 constexpr long from_application = 1;
@@ -31,4 +31,4 @@ void ask_to_change_state(Display* display, const Atoms& atoms, Window window, bo
          {add ? add_state : remove_state, static_cast<long>(state), static_cast<long>(second), from_application});
 }
 
-}  // namespace vitrino::x11
+}  // namespace xlib

@@ -3,7 +3,7 @@
 // it with BadDrawable, and since the Xft picture made on a window goes with it, Xft's requests
 // fail with RenderBadPicture. Those three are the race; any other error is a fault worth a line,
 // once: a request that fails every tick would otherwise write twenty lines a second.
-#include "x11/x_errors.h"
+#include "xlib/x_errors.h"
 
 #include <X11/extensions/render.h>
 
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace vitrino::x11 {
+namespace xlib {
 namespace {
 
 struct Extension {
@@ -109,4 +109,4 @@ void report_x_errors(Display* display) {
     XSetErrorHandler(print_x_error);
 }
 
-}  // namespace vitrino::x11
+}  // namespace xlib

@@ -4,9 +4,9 @@
 
 #include <X11/Xlib.h>
 
-#include "x11/atoms.h"
+#include "xlib/atoms.h"
 
-namespace vitrino::x11 {
+namespace xlib {
 
 // Bring the window to the front and give it the focus, for a user action at `time` (the
 // server's, never 0: managers with focus-stealing prevention refuse or distrust that).
@@ -16,4 +16,4 @@ void ask_to_activate(Display* display, const Atoms& atoms, Window window, Time t
 // one, or two that change together, as the two of maximising do.
 void ask_to_change_state(Display* display, const Atoms& atoms, Window window, bool add, Atom state, Atom second = None);
 
-}  // namespace vitrino::x11
+}  // namespace xlib

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "face/help_text.h"
-#include "x11/word_wrap.h"
+#include "xlib/word_wrap.h"
 
-namespace vitrino::x11 {
+namespace xlib {
 namespace {
 
 int one_per_char(std::string_view s) { return static_cast<int>(s.size()); }
@@ -36,7 +36,7 @@ TEST(WordWrap, BreaksAtBlanks) {
 }
 
 TEST(WordWrap, HelpTextsKeepEveryWordAndFitTheirWidth) {
-    for (const std::string_view text : {help_text_1, help_text_2}) {
+    for (const std::string_view text : {vitrino::help_text_1, vitrino::help_text_2}) {
         const Lines lines = wrap_words(text, 50, one_per_char);
         std::string joined;
         for (const std::string& line : lines) {
@@ -52,4 +52,4 @@ TEST(WordWrap, HelpTextsKeepEveryWordAndFitTheirWidth) {
 }
 
 }  // namespace
-}  // namespace vitrino::x11
+}  // namespace xlib

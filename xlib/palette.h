@@ -1,17 +1,20 @@
-// The colours the back end paints with, allocated once per engine colour (0x00BBGGRR) and
-// kept until the program ends: the face uses half a dozen, so a small list is enough.
+// The colours a program paints with, allocated once per colour and kept until the program
+// ends: a face of half a dozen colours needs no more than a small list.
 #pragma once
 
 #include <X11/Xft/Xft.h>
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
 
-#include "face/face.h"
-#include "x11/x_owners.h"
+#include "xlib/x_owners.h"
 
-namespace vitrino::x11 {
+namespace xlib {
+
+// A colour as Windows writes it (COLORREF): 0x00BBGGRR, red in the low byte.
+using Colour = std::uint32_t;
 
 class Palette {
 public:
@@ -33,4 +36,4 @@ private:
     XftColor fallback_{};  // black, when the colormap is full
 };
 
-}  // namespace vitrino::x11
+}  // namespace xlib

@@ -1,5 +1,5 @@
 // The X requests behind x_queries.h.
-#include "x11/x_queries.h"
+#include "xlib/x_queries.h"
 
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
@@ -13,9 +13,9 @@
 #include <memory>
 #include <string_view>
 
-#include "x11/x_owners.h"
+#include "xlib/x_owners.h"
 
-namespace vitrino::x11 {
+namespace xlib {
 namespace {
 
 // As XkbKeycodeToKeysym reads group 1: the core protocol always gave a key two levels, so a
@@ -32,7 +32,7 @@ KeySym group1_keysym(XkbDescPtr keyboard, unsigned keycode, int level) {
 
 }  // namespace
 
-ScreenPoint root_pointer(Display* display, Window root) {
+Point root_pointer(Display* display, Window root) {
     Window root_return = 0, child = 0;
     int root_x = 0, root_y = 0, x = 0, y = 0;
     unsigned mask = 0;
@@ -40,23 +40,23 @@ ScreenPoint root_pointer(Display* display, Window root) {
     return {root_x, root_y};
 }
 
-ScreenLayout screen_layout(Display* display) {
+Monitors monitors(Display* display) {
     const int screen = DefaultScreen(display);
-    const PixelRect whole{0, 0, DisplayWidth(display, screen), DisplayHeight(display, screen)};
+    const Rect whole{0, 0, DisplayWidth(display, screen), DisplayHeight(display, screen)};
     int event_base = 0, error_base = 0, major = 0, minor = 0;
     if (!XRRQueryExtension(display, &event_base, &error_base) || !XRRQueryVersion(display, &major, &minor) ||
         major * 100 + minor < 105) {
         return {whole, {}};
     }
     int count = 0;
-    const std::unique_ptr<XRRMonitorInfo, decltype(&XRRFreeMonitors)> monitors(
+    const std::unique_ptr<XRRMonitorInfo, decltype(&XRRFreeMonitors)> listed(
         XRRGetMonitors(display, RootWindow(display, screen), True, &count), &XRRFreeMonitors);
-    std::vector<Monitor> listed;
-    for (int i = 0; monitors && i < count; ++i) {
-        const XRRMonitorInfo& m = monitors.get()[i];
-        listed.push_back({{m.x, m.y, m.x + m.width, m.y + m.height}, m.primary != 0});
+    Monitors found{whole, {}};
+    for (int i = 0; listed && i < count; ++i) {
+        const XRRMonitorInfo& m = listed.get()[i];
+        found.listed.push_back({{m.x, m.y, m.x + m.width, m.y + m.height}, m.primary != 0});
     }
-    return vitrino::screen_layout(whole, listed);
+    return found;
 }
 
 unsigned locked_modifiers(Display* display) {
@@ -92,11 +92,11 @@ bool viewable(Display* display, Window window) {
     return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
 }
 
-std::optional<ScreenPoint> origin_on_root(Display* display, Window window) {
+std::optional<Point> origin_on_root(Display* display, Window window) {
     int x = 0, y = 0;
     Window child = 0;
     if (!XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child)) return std::nullopt;
-    return ScreenPoint{x, y};
+    return Point{x, y};
 }
 
 std::vector<Atom> atom_list(Display* display, Window window, Atom property) {
@@ -203,4 +203,4 @@ std::optional<int> xinput22_opcode(Display* display) {
     return opcode;
 }
 
-}  // namespace vitrino::x11
+}  // namespace xlib

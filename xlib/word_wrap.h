@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-namespace vitrino::x11 {
+namespace xlib {
 
 // Blanks at a break are dropped; a word wider than the line stands alone on its line (and is
 // clipped when drawn). Trailing blanks of the text make no line of their own.
 std::vector<std::string> wrap_words(std::string_view text, int width,
                                     const std::function<int(std::string_view)>& measure);
 
-}  // namespace vitrino::x11
+}  // namespace xlib

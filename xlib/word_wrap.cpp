@@ -1,8 +1,8 @@
 // Greedy filling: a word joins the current line, with the blanks before it, when the result
 // still fits; otherwise the line ends before the blanks.
-#include "x11/word_wrap.h"
+#include "xlib/word_wrap.h"
 
-namespace vitrino::x11 {
+namespace xlib {
 
 std::vector<std::string> wrap_words(std::string_view text, int width,
                                     const std::function<int(std::string_view)>& measure) {
@@ -29,4 +29,4 @@ std::vector<std::string> wrap_words(std::string_view text, int width,
     return lines;
 }
 
-}  // namespace vitrino::x11
+}  // namespace xlib

@@ -5,9 +5,9 @@
 
 #include <X11/Xlib.h>
 
-#include "x11/x_owners.h"
+#include "xlib/x_owners.h"
 
-namespace vitrino::x11 {
+namespace xlib {
 
 class Surface {
 public:
@@ -28,4 +28,4 @@ private:
     unsigned long opaque_ = 0;
 };
 
-}  // namespace vitrino::x11
+}  // namespace xlib

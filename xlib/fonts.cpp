@@ -1,23 +1,13 @@
 // Fontconfig picks the sans-serif face: DejaVu Sans where nothing else is installed.
-#include "x11/fonts.h"
+#include "xlib/fonts.h"
 
 #include <string>
 
-namespace vitrino::x11 {
+namespace xlib {
 
-OwnedFont open_font(Display* display, FontRole role) { return open_font(display, role, font_spec(role).pixel_height); }
-
-OwnedFont open_font(Display* display, FontRole role, int pixel_height) {
-    const std::string pattern =
-        std::string(font_spec(role).bold ? "sans:bold" : "sans") + ":pixelsize=" + std::to_string(pixel_height);
+OwnedFont open_font(Display* display, bool bold, int pixel_height) {
+    const std::string pattern = std::string(bold ? "sans:bold" : "sans") + ":pixelsize=" + std::to_string(pixel_height);
     return OwnedFont(display, XftFontOpenName(display, DefaultScreen(display), pattern.c_str()));
-}
-
-Fonts::Fonts(Display* display, double scale) {
-    for (std::size_t i = 0; i < fonts_.size(); ++i) {
-        const auto role = static_cast<FontRole>(i);
-        fonts_[i] = open_font(display, role, font_height(role, scale));
-    }
 }
 
 int text_width(Display* display, XftFont* font, std::string_view text) {
@@ -41,4 +31,4 @@ void draw_text(Display* display, XftDraw* draw, XftFont* font, const XftColor& c
     XftDrawSetClip(draw, nullptr);
 }
 
-}  // namespace vitrino::x11
+}  // namespace xlib

@@ -1,7 +1,7 @@
-// Engine colours carry red in the low byte.
-#include "x11/palette.h"
+// Colours carry red in the low byte.
+#include "xlib/palette.h"
 
-namespace vitrino::x11 {
+namespace xlib {
 
 const XftColor& Palette::operator[](Colour colour) {
     for (const auto& [value, owned] : colours_) {
@@ -14,4 +14,4 @@ const XftColor& Palette::operator[](Colour colour) {
     return made ? *made : fallback_;
 }
 
-}  // namespace vitrino::x11
+}  // namespace xlib

@@ -1,9 +1,9 @@
 // A TrueColor visual of depth 32 keeps its alpha in the bits that none of its colour masks has.
-#include "x11/surface.h"
+#include "xlib/surface.h"
 
 #include <X11/Xutil.h>
 
-namespace vitrino::x11 {
+namespace xlib {
 
 Surface::Surface(Display* display)
     : visual_(DefaultVisual(display, DefaultScreen(display))),
@@ -21,4 +21,4 @@ Surface::Surface(Display* display)
     opaque_ = alpha;
 }
 
-}  // namespace vitrino::x11
+}  // namespace xlib

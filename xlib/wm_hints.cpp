@@ -1,34 +1,36 @@
-// The roles' differences stand in one table; everything else is written alike for all.
-#include "x11/wm_hints.h"
+// The kinds' differences stand in one table; everything else is written alike for all.
+#include "xlib/wm_hints.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <unistd.h>
 
 #include <string>
-#include <vector>
 
-#include "x11/icon.h"
-#include "x11/x_owners.h"
+#include "xlib/x_owners.h"
 
-namespace vitrino::x11 {
+namespace xlib {
 namespace {
 
-struct RoleHints {
+struct KindHints {
+    WindowKind kind;
     Atom Atoms::*type;
     bool decorated;
     bool above;
     bool focus_on_map;
-    bool icon;  // the others keep the window manager's default icon
 };
 
-constexpr RoleHints role_hints(WindowRole role) {
-    switch (role) {
-        case WindowRole::calculator: return {&Atoms::net_wm_window_type_normal, false, true, false, true};
-        case WindowRole::help: return {&Atoms::net_wm_window_type_dialog, true, false, true, false};
-        case WindowRole::message: return {&Atoms::net_wm_window_type_dialog, true, true, true, false};
+constexpr KindHints kinds[] = {
+    {WindowKind::tool, &Atoms::net_wm_window_type_normal, false, true, false},
+    {WindowKind::dialog, &Atoms::net_wm_window_type_dialog, true, false, true},
+    {WindowKind::alert, &Atoms::net_wm_window_type_dialog, true, true, true},
+};
+
+constexpr const KindHints& kind_hints(WindowKind kind) {
+    for (const KindHints& hints : kinds) {
+        if (hints.kind == kind) return hints;
     }
-    return {};
+    return kinds[0];
 }
 
 void set_longs(Display* display, Window window, Atom property, Atom type, const unsigned long* data, int count) {
@@ -44,7 +46,7 @@ void set_utf8(Display* display, Window window, Atom property, Atom utf8, std::st
 }  // namespace
 
 void set_window_hints(Display* display, const Atoms& atoms, Window window, const WindowHints& hints) {
-    const RoleHints role = role_hints(hints.role);
+    const KindHints& kind = kind_hints(hints.kind);
 
     XSizeHints size{};
     // Without a program-specified position the manager places the window where it likes.
@@ -58,14 +60,14 @@ void set_window_hints(Display* display, const Atoms& atoms, Window window, const
         size.width = size.min_width = size.max_width = hints.fixed_size->width;
         size.height = size.min_height = size.max_height = hints.fixed_size->height;
     }
-    // Input stays possible for every window: a click on the calculator may still give it the
+    // Input stays possible for every window: a click on a tool may still give it the
     // focus where the manager does that; mapping it is what must not.
     XWMHints wm{};
     wm.flags = InputHint | StateHint;
     wm.input = True;
     wm.initial_state = NormalState;
-    char name[] = "vitrino", class_name[] = "Vitrino";
-    XClassHint class_hint{name, class_name};
+    const std::string instance(hints.instance), class_name(hints.class_name);
+    XClassHint class_hint{const_cast<char*>(instance.c_str()), const_cast<char*>(class_name.c_str())};
     const std::string title(hints.title);
     char* title_list[] = {const_cast<char*>(title.c_str())};
     XTextProperty title_text{};
@@ -82,30 +84,30 @@ void set_window_hints(Display* display, const Atoms& atoms, Window window, const
     const unsigned long pid[] = {static_cast<unsigned long>(getpid())};
     set_longs(display, window, atoms.net_wm_pid, XA_CARDINAL, pid, 1);
 
-    const unsigned long type[] = {atoms.*role.type};
+    const unsigned long type[] = {atoms.*kind.type};
     set_longs(display, window, atoms.net_wm_window_type, XA_ATOM, type, 1);
 
-    if (!role.decorated) {
+    if (!kind.decorated) {
         // Flags "decorations given", and no decorations: no frame, so the window's corner is
         // the outer corner the face is laid out from.
         const unsigned long motif[5] = {2, 0, 0, 0, 0};
         set_longs(display, window, atoms.motif_wm_hints, atoms.motif_wm_hints, motif, 5);
     }
-    if (role.above) {
+    if (kind.above) {
         // Above other windows from the moment the manager first manages the window, so that
         // it never shows beneath them.
         const unsigned long above[] = {atoms.net_wm_state_above};
         set_longs(display, window, atoms.net_wm_state, XA_ATOM, above, 1);
     }
-    if (!role.focus_on_map || hints.opened_at) {
+    if (!kind.focus_on_map || hints.opened_at) {
         // A user time of 0 asks the manager not to focus the window as it maps it.
-        const unsigned long user_time[] = {role.focus_on_map ? *hints.opened_at : 0};
+        const unsigned long user_time[] = {kind.focus_on_map ? *hints.opened_at : 0};
         set_longs(display, window, atoms.net_wm_user_time, XA_CARDINAL, user_time, 1);
     }
-    if (role.icon) {
-        const std::vector<unsigned long> icon = icon_property();
-        set_longs(display, window, atoms.net_wm_icon, XA_CARDINAL, icon.data(), static_cast<int>(icon.size()));
+    if (!hints.icon.empty()) {
+        set_longs(display, window, atoms.net_wm_icon, XA_CARDINAL, hints.icon.data(),
+                  static_cast<int>(hints.icon.size()));
     }
 }
 
-}  // namespace vitrino::x11
+}  // namespace xlib

@@ -1,6 +1,6 @@
-// Owners for the X resources of the native back end: each frees what it holds when it goes,
+// Owners for X resources: each frees what it holds when it goes,
 // so no window, pixmap, GC, font or colour outlives the program's state or leaks from a tick.
-// Every owner must go before the Display it was made on; the shell declares them so.
+// Every owner must go before the Display it was made on; their users declare them so.
 #pragma once
 
 #include <X11/XKBlib.h>
@@ -12,7 +12,7 @@
 #include <type_traits>
 #include <utility>
 
-namespace vitrino::x11 {
+namespace xlib {
 
 // The connection to the X server, closed with XCloseDisplay.
 struct DisplayCloser {
@@ -134,4 +134,4 @@ private:
     bool fetched_;
 };
 
-}  // namespace vitrino::x11
+}  // namespace xlib

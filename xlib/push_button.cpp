@@ -1,18 +1,18 @@
 // Drawn straight onto its window: it changes only when exposed or lit.
-#include "x11/push_button.h"
+#include "xlib/push_button.h"
 
-#include "x11/fonts.h"
+#include "xlib/fonts.h"
 
-namespace vitrino::x11 {
+namespace xlib {
 namespace {
 
-constexpr Colour button_shadow = 0xA0A0A0, focus_mark = 0x808080;
+constexpr Colour black = 0x000000, white = 0xFFFFFF, button_shadow = 0xA0A0A0, focus_mark = 0x808080;
 
 }  // namespace
 
 void draw_push_button(Display* display, Drawable target, GC gc, XftDraw* text, XftFont* font, Palette& palette,
-                      const XRectangle& b, std::string_view caption, bool lit) {
-    XSetForeground(display, gc, palette.pixel(lit ? highlight_green : dialog_face));
+                      const XRectangle& b, std::string_view caption, Colour face) {
+    XSetForeground(display, gc, palette.pixel(face));
     XFillRectangle(display, target, gc, b.x, b.y, b.width, b.height);
     XSetForeground(display, gc, palette.pixel(white));
     XDrawLine(display, target, gc, b.x, b.y, b.x + b.width - 1, b.y);
@@ -27,4 +27,4 @@ void draw_push_button(Display* display, Drawable target, GC gc, XftDraw* text, X
     draw_text(display, text, font, palette[black], b, caption, TextAlign::centre);
 }
 
-}  // namespace vitrino::x11
+}  // namespace xlib
