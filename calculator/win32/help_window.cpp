@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "face/help_window.h"
+#include "win32/push_button.h"
 #include "winapi/gdi.h"
 #include "winapi/text.h"
 
@@ -123,31 +124,11 @@ void HelpWindow::light_close(bool on) {
     if (command1_) InvalidateRect(command1_, nullptr, FALSE);
 }
 
-// A push button's raised frame, green inside while a dwell counts on it, the caption, and the
-// dotted mark of the keyboard focus.
 void HelpWindow::draw_close(const DRAWITEMSTRUCT& item) const {
-    HDC dc = item.hDC;
-    RECT frame = item.rcItem;
-    const bool pushed = (item.itemState & ODS_SELECTED) != 0;
-    DrawFrameControl(dc, &frame, DFC_BUTTON, DFCS_BUTTONPUSH | (pushed ? DFCS_PUSHED : 0));
-    RECT inside = item.rcItem;
-    InflateRect(&inside, -2, -2);
-    if (close_lit_) {
-        SetDCBrushColor(dc, highlight_green);
-        FillRect(dc, &inside, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
-    }
-    if (pushed) OffsetRect(&inside, 1, 1);
-    const winapi::Selection selected(dc, font());
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
-    const std::wstring caption = winapi::to_wide(help_close_button().text);
-    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &inside,
-              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    if (item.itemState & ODS_FOCUS) {
-        RECT focus = item.rcItem;
-        InflateRect(&focus, -4, -4);
-        DrawFocusRect(dc, &focus);
-    }
+    draw_push_button(item.hDC, item.rcItem, font(), help_close_button().text,
+                     {.lit = close_lit_,
+                      .pushed = (item.itemState & ODS_SELECTED) != 0,
+                      .focused = (item.itemState & ODS_FOCUS) != 0});
 }
 
 LRESULT HelpWindow::handle_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {

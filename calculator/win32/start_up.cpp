@@ -7,6 +7,8 @@
 
 #include <memory>
 
+#include "message/message_dialog.h"
+#include "win32/message_window.h"
 #include "winapi/handle.h"
 #include "winapi/text.h"
 
@@ -67,8 +69,7 @@ std::optional<std::string> environment_variable(std::string_view name) {
 void tell_user(const std::string& text, bool is_error) {
     if (write_to(GetStdHandle(is_error ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE), text)) return;
     if (write_to_parent_console(text)) return;
-    MessageBoxW(nullptr, winapi::to_wide(text).c_str(), L"Vitrino",
-                MB_OK | (is_error ? MB_ICONERROR : MB_ICONINFORMATION));
+    show_message(is_error ? did_not_start_message(text) : text);
 }
 
 }  // namespace vitrino::win32

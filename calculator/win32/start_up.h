@@ -18,7 +18,7 @@ std::optional<std::string> environment_variable(std::string_view name);
 
 // Shows the text where the user who started the program sees it: on the standard output or
 // error it was given (a pipe, a file, a console), else on the console of the program that
-// started it, else in a message box.
+// started it, else in a window of its own that a dwell on its "OK" dismisses.
 void tell_user(const std::string& text, bool is_error);
 
 }  // namespace vitrino::win32

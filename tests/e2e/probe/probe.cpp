@@ -7,6 +7,8 @@
 //   probe region           the window region's rectangles (GetWindowRgn + GetRegionData)
 //   probe windows          every visible top-level window that has a caption
 //   probe help             the help window: rect, states, its controls and which has the focus
+//   probe message [close]  the start-up message window: rect, states, and whether it is active;
+//                          with close, asks it to close as its close box does
 //   probe move-help X Y    moves the help window's outer corner to X, Y, without activating it
 //   probe text CAPTION     the text of the edit control in the window with that caption (notepad's)
 //   probe maximize         asks the calculator to maximise and reports when it is normal again
@@ -168,6 +170,16 @@ int show_help() {
     return 0;
 }
 
+int show_message(bool close) {
+    HWND window = FindWindowW(L"VitrinoMessage", L"Vitrino");
+    line("found", window ? 1L : 0L);
+    if (!window) return not_found;
+    if (close) return PostMessageW(window, WM_CLOSE, 0, 0) ? 0 : 1;
+    describe_window(window);
+    line("active", GetForegroundWindow() == window ? 1L : 0L);
+    return 0;
+}
+
 int move_help(int x, int y) {
     HWND window = find(help_caption);
     if (!window) return not_found;
@@ -257,7 +269,7 @@ int show_resources() {
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr,
-                     "usage: probe window|display|region|windows|help|move-help X Y|text CAPTION|"
+                     "usage: probe window|display|region|windows|help|message [close]|move-help X Y|text CAPTION|"
                      "maximize|restore|minimize|close|watch SECONDS|resources\n");
         return 2;
     }
@@ -267,6 +279,7 @@ int main(int argc, char** argv) {
     if (command == "region") return show_region();
     if (command == "windows") return show_windows();
     if (command == "help") return show_help();
+    if (command == "message") return show_message(argc > 2 && std::strcmp(argv[2], "close") == 0);
     if (command == "move-help" && argc > 3) return move_help(std::atoi(argv[2]), std::atoi(argv[3]));
     if (command == "text" && argc > 2) return show_text(argv[2]);
     if (command == "maximize") return maximize();
