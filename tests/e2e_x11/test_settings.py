@@ -31,11 +31,12 @@ class ShortDwellTest(CalculatorTest):
 
     def test_a_shorter_dwell_fires_sooner(self):
         self.calc.point_at(*INSIDE_7)
-        first, second, third = times_of(self.calc, ["7", "77", "777"])
-        # 4 ticks of at least 50 ms; the classic dwell of 16 is never below 0.8 s.
-        for period in (second - first, third - second):
-            self.assertGreater(period, 0.15)
-            self.assertLess(period, 0.6)
+        first, _, third = times_of(self.calc, ["7", "77", "777"])
+        # Two periods of 4 ticks on the 50 ms grid: 0.4 s. Each moment is seen up to a display
+        # poll late, so a single period can look a tick short; two periods cannot look like one
+        # tick each (0.1 s) nor like the classic dwell's 16 (1.6 s).
+        self.assertGreater(third - first, 0.25)
+        self.assertLess(third - first, 1.2)
 
 
 class TypingOffTest(CalculatorTest):
