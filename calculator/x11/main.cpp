@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "loop/run_loop.h"
 #include "placement/place_request.h"
 #include "settings/load_settings.h"
 #include "x11/message_window.h"
 #include "x11/platform.h"
 #include "x11/single_instance.h"
+#include "x11/waiting.h"
 #include "x11/x_errors.h"
 #include "x11/x_owners.h"
 #include "x11/x_queries.h"
@@ -101,7 +103,10 @@ int main(int argc, char** argv) {
         const vitrino::Opening place = opening(display.get(), outcome, settings.scale.factor);
         Shell shell(display.get(), xinput, settings, session, place.corner.value_or(vitrino::ScreenPoint{}),
                     {vitrino::position_file_of(outcome)});
-        shell.run();
+        shell.load();
+        ConnectionWaiting waiting(display.get(), shell);
+        vitrino::ExtraSource* const sources[] = {&shell};
+        vitrino::run_loop(shell, waiting, sources);
     }
     return 0;
 }
