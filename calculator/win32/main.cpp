@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "loop/run_loop.h"
 #include "placement/place_request.h"
 #include "settings/load_settings.h"
 #include "win32/main_window.h"
@@ -17,35 +18,21 @@
 namespace vitrino::win32 {
 namespace {
 
-// The program's only message loop: a pass at each tick of the schedule, messages as they
-// come in between. The first paint comes with the window's first WM_PAINT; after that only
-// what changed is repainted. It ends when "X" or a close request ends the program.
-void polling_loop(MainWindow& window, const Settings& settings) {
-    // Classic mode polls the keys' state, which no wait would see change: their raw input
-    // wakes it. Typed mode reads the keyboard's raw input, registered for it already.
-    const RawInputSelection raw_input(window.handle(), settings.typing && settings.keys == KeyReading::classic, true);
-    Waiting waiting([&window] {
-        if (!window.dispatch_messages()) return false;
-        window.show_changes();
+// What the run loop drives: a pass of the engine, and the repaint of what it changed. The
+// first paint comes with the window's first WM_PAINT.
+class CalculatorBody final : public LoopBody {
+public:
+    explicit CalculatorBody(MainWindow& window) : window_(window) {}
+    bool pass() override {
+        if (!window_.engine().polling_pass()) return false;
+        window_.show_changes();
         return true;
-    });
-    TickSchedule schedule(TickSchedule::Clock::now());
-    for (;;) {
-        if (!waiting.sleep_until(schedule.next_due())) return;
-        schedule.ticked(TickSchedule::Clock::now());
-        if (!window.engine().polling_pass()) return;
-        window.show_changes();
-        // Without the mouse's raw input nothing would wake the calculator when the pointer
-        // comes: it polls on. After a wait the grid starts again, and the tick that sees the
-        // pointer arrive is the first of its dwell. A message that came since the last wait
-        // may have come after the keyboard scan (a key pressed as the tick ran) or moved the
-        // window under a still pointer: the next tick must see it before anything waits.
-        const bool events_came = window.take_events_came();
-        if (raw_input.motion() && !events_came && window.engine().idle() && waiting.wait_for_message(idle_poll)) {
-            schedule.restart(TickSchedule::Clock::now());
-        }
     }
-}
+    bool idle() const override { return window_.engine().idle(); }
+
+private:
+    MainWindow& window_;
+};
 
 // Where the settings ask, else where the system places new windows.
 Opening opening(const SettingsOutcome& outcome, double scale) {
@@ -79,7 +66,11 @@ int Main(HINSTANCE instance) {
     MainWindow window(instance, settings, place.corner, {position_file_of(outcome)});
     if (!window.handle()) return 1;
     window.engine().load();
-    polling_loop(window, settings);
+    // Classic mode polls the keys' state, which no wait would see change: their raw input
+    // wakes it. Typed mode reads the keyboard's raw input, registered for it already.
+    MessageWaiting waiting(window, settings.typing && settings.keys == KeyReading::classic);
+    CalculatorBody body(window);
+    run_loop(body, waiting);
     return 0;
 }
 
