@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "win32/screen_layout.h"
 #include "winapi/handle.h"
 #include "winapi/text.h"
 
@@ -69,6 +70,36 @@ void tell_user(const std::string& text, bool is_error) {
     if (write_to_parent_console(text)) return;
     MessageBoxW(nullptr, winapi::to_wide(text).c_str(), L"Vitrino",
                 MB_OK | (is_error ? MB_ICONERROR : MB_ICONINFORMATION));
+}
+
+bool CalculatorBody::pass() {
+    if (!window_.engine().polling_pass()) return false;
+    window_.show_changes();
+    return true;
+}
+
+bool Win32StartUp::claim_instance() {
+    claim_ = InstanceClaim::claim();
+    return claim_.has_value();
+}
+
+ScreenLayout Win32StartUp::screen_layout() { return win32::screen_layout(); }
+
+ScreenPoint Win32StartUp::pointer() {
+    POINT pointer{};
+    GetCursorPos(&pointer);
+    return {pointer.x, pointer.y};
+}
+
+LoopBody* Win32StartUp::open(const Settings& settings, const Session&, const Opening& opening, WindowPlace place) {
+    window_ = std::make_unique<MainWindow>(instance_, settings, opening.corner, std::move(place));
+    if (!window_->handle()) return nullptr;
+    window_->engine().load();
+    // Classic mode polls the keys' state, which no wait would see change: their raw input
+    // wakes it. Typed mode reads the keyboard's raw input, registered for it already.
+    waiting_ = std::make_unique<MessageWaiting>(*window_, settings.typing && settings.keys == KeyReading::classic);
+    body_ = std::make_unique<CalculatorBody>(*window_);
+    return body_.get();
 }
 
 }  // namespace vitrino::win32
