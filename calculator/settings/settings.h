@@ -62,6 +62,7 @@ struct Settings {
     SessionToggle repeat{true};
     bool title_dwell = false;  // "?", "X" and the help window's "close" also fire by resting
     bool progress = false;     // the lit key shows how far its dwell has run
+    bool pause = false;        // resting on the caption, or the Pause key, pauses every dwell
     bool typing = true;        // keys typed anywhere on the desktop reach the calculator
     KeyReading keys = KeyReading::classic;
 
