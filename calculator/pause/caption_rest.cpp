@@ -19,7 +19,8 @@ bool CaptionRest::over_caption(const Face& face, ScreenPoint at) const {
 
 bool CaptionRest::tick(ScreenPoint at, bool on_caption, bool shown, bool held) {
     const bool rests = rest_.goes_on(at, on_caption ? 1 : 0);
-    if (std::exchange(shown_, shown) != shown) spent_ = on_caption;
+    // A pointer that only arrives as the window goes or comes is no rest already there.
+    if (std::exchange(shown_, shown) != shown) spent_ = on_caption && rests;
     if (!on_caption) spent_ = false;
     if (!rests || !on_caption || spent_ || held) ticks_ = 0;
     if (!on_caption || spent_ || held) return false;
