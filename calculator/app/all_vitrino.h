@@ -177,7 +177,7 @@ private:
     bool keys_awake(ScreenPoint pointer, WindowState state);
     // The rest on the caption, which pauses and resumes, or where the caption was, which brings
     // the calculator back, in a tick whose dwells may count (awake) or not.
-    void caption_step(ScreenPoint pointer, WindowState state, bool awake);
+    void caption_step(ScreenPoint pointer, bool awake);
     // The client area's top-left corner on the screen, as the pointer offsets place it.
     ScreenPoint client_origin();
     // Whether the help window, its frame taken as the classic one, lies over a point.

@@ -8,9 +8,11 @@
 
 namespace vitrino {
 
-void All_vitrino::caption_step(ScreenPoint pointer, WindowState state, bool awake) {
+void All_vitrino::caption_step(ScreenPoint pointer, bool awake) {
     if (!settings_.pause && !settings_.title_dwell) return;
-    const bool shown = state != WindowState::minimised;
+    // Asked anew: "_", "?" or a click may have minimised the window in this tick, and Windows
+    // parks a minimised window far off the screen, where its caption was not.
+    const bool shown = platform_.window_state() != WindowState::minimised;
     if (shown) caption_.shown_at(client_origin());
     // A rest on the help window is a rest on it, whatever lies beneath.
     const bool counts = shown ? settings_.pause : settings_.title_dwell && !help_lies_over(pointer);

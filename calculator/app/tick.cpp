@@ -94,7 +94,7 @@ void All_vitrino::mousemotion() {
             title_bar_.dwell_held();
         }
     }
-    caption_step(pointer, state, awake);
+    caption_step(pointer, awake);
 }
 
 void All_vitrino::keytest() {

@@ -231,5 +231,26 @@ TEST(BackByCaption, ThePollingLoopBringsTheCalculatorBackAfterTwiceTheDwell) {
     EXPECT_EQ(s.lit_title_item(), std::nullopt);
 }
 
+// Windows parks a minimised window far off the screen at once, in the very tick whose rest on
+// "_" minimised it: where the caption was is where it was before.
+TEST(BackByCaption, WhereTheCaptionWasBeforeTheWindowSystemParkedTheWindow) {
+    struct ParkingPlatform : FakePlatform {
+        void set_window_state(WindowState s) override {
+            FakePlatform::set_window_state(s);
+            frame.corner = s == WindowState::minimised ? ScreenPoint{-32000, -32000} : ScreenPoint{};
+        }
+    } platform;
+    All_vitrino calculator(platform, with(false, true, 4));
+    calculator.load();
+    const auto rest_at = [&](ClientPoint at, int ticks) {
+        platform.pointer = {at.x + 4, at.y + 30};
+        for (int k = 0; k < ticks; ++k) calculator.mousemotion();
+    };
+    rest_at({280, 24}, 4);  // "_"
+    ASSERT_EQ(platform.state, WindowState::minimised);
+    rest_at({150, 24}, 8);
+    EXPECT_EQ(platform.state, WindowState::normal);
+}
+
 }  // namespace
 }  // namespace vitrino
