@@ -35,7 +35,8 @@ class PauseTest(CalculatorTest):
         self.type_keys(["3"])  # typed keys reach it again, as they could all along
         self.wait_for_display("3")
         self.box.move(*self.window.key("7"))
-        self.wait_for_display("37")
+        # Key 7 repeats every dwell: "37" may have grown by the time the display is read.
+        winebox.wait_until(lambda: (self.display() or "").startswith("37"), timeout=5, what="7 fired")
 
 
 class BackFromMinimisedTest(CalculatorTest):

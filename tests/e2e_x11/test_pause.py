@@ -3,6 +3,7 @@ dashed, in every outline style), resting on a key then fires nothing for several
 typed keys do nothing, and resting on the caption again resumes. And the way back from
 minimised: "_" fires by resting, and resting where the caption was brings the calculator back
 without firing anything."""
+import re
 import time
 
 import xsession
@@ -30,6 +31,11 @@ class PauseTest(CalculatorTest):
     def wait_for_gap(self, colour, what, gap=IN_A_GAP):
         xsession.wait_until(lambda: self.gap_colour(what, gap) == colour, timeout=5, what=what)
 
+    def wait_for_sevens(self):
+        # Key 7 repeats every dwell, and a screenshot may take longer than that.
+        xsession.wait_until(lambda: re.fullmatch("7+", self.calc.display_text() or ""), timeout=5,
+                            what=lambda: f"7 fired (the display shows {self.calc.display_text()!r})")
+
     def test_resting_on_the_caption_pauses_and_resting_there_again_resumes(self):
         self.calc.point_at(*CAPTION)
         self.wait_for_gap(self.OTHER, "the outlines dashed")
@@ -50,7 +56,7 @@ class PauseTest(CalculatorTest):
         self.calc.point_at(*CAPTION)
         self.wait_for_gap(self.INK, "the outlines whole again")
         self.calc.point_at(*INSIDE_7)
-        self.calc.wait_for_display("7")
+        self.wait_for_sevens()
 
     def test_the_pause_key_pauses_and_resumes(self):
         self.x.hold_key("Pause")
@@ -62,7 +68,7 @@ class PauseTest(CalculatorTest):
         self.x.hold_key("Pause")
         # Key 7 is lit under the pointer once the pause ends: its neighbour shows the outline.
         self.wait_for_gap(self.INK, "the outlines whole again", IN_A_GAP_OF_8)
-        self.calc.wait_for_display("7")
+        self.wait_for_sevens()
 
 
 class LightPauseTest(PauseTest):
