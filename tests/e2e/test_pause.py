@@ -56,3 +56,23 @@ class BackFromMinimisedTest(CalculatorTest):
         left, top = self.window.cell("7")
         shot = self.box.screenshot("still-unpaused")
         self.assertEqual(shot.pixel(*self.window.screen(left + 5, top)), BLACK, shot.path)
+
+
+
+class PauseKeyTest(CalculatorTest):
+    """The Pause key in both keyboard modes: classic mode reads the key state, typed mode the
+    raw input of whichever window has the focus."""
+    ARGS = ("--pause", "on", "--dwell", str(DWELL))
+    gap = PauseTest.gap
+    wait_for_gap = PauseTest.wait_for_gap
+
+    def test_the_pause_key_pauses_and_resumes(self):
+        self.box.focus("^All_vitrino$")
+        self.type_keys(["Pause"])
+        self.wait_for_gap(WHITE, "paused-by-the-pause-key")
+        self.type_keys(["Pause"])
+        self.wait_for_gap(BLACK, "resumed-by-the-pause-key")
+
+
+class TypedPauseKeyTest(PauseKeyTest):
+    ARGS = ("--pause", "on", "--keys", "typed", "--dwell", str(DWELL))
