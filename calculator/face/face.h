@@ -187,8 +187,10 @@ private:
     bool paused_ = false;
 };
 
-// The title's caption while paused.
-inline constexpr std::string_view paused_caption = "Paused: rest here";
+// The title's caption while paused. It starts with a blank, as the classic caption's "A"
+// starts with its own bearing: the title's first column lies under "?", and Windows draws a
+// label's caption from its very edge, where the "P" would lose its stem.
+inline constexpr std::string_view paused_caption = " Paused: rest here";
 
 // The 16 x 16 picture of the minimise item: a white frame with a short bar at the bottom left.
 Colour minimise_picture_pixel(int x, int y);
