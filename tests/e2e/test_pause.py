@@ -7,7 +7,7 @@ import time
 import winebox
 from test_vitrino import PICTURE_ITEM, TITLE_LABEL, CalculatorTest, centre, probe
 
-WHITE, BLACK = (255, 255, 255), (0, 0, 0)
+WHITE, BLACK, GREEN = (255, 255, 255), (0, 0, 0), (0, 255, 0)
 DWELL = 0.2
 
 
@@ -40,17 +40,21 @@ class PauseTest(CalculatorTest):
 
 
 class BackFromMinimisedTest(CalculatorTest):
-    ARGS = ("--title-dwell", "on", "--pause", "on", "--dwell", str(DWELL))
+    LONG_DWELL = 1  # time to see "_" lit while its dwell counts
+    ARGS = ("--title-dwell", "on", "--pause", "on", "--dwell", str(LONG_DWELL))
 
     def test_minimised_by_resting_on_minimise_and_back_by_resting_where_the_caption_was(self):
         caption = self.window.screen(*centre(TITLE_LABEL))
         self.box.move(*self.window.screen(*centre(PICTURE_ITEM)))
+        inside_the_picture = self.window.screen(PICTURE_ITEM[0] + 4, PICTURE_ITEM[1] + 4)
+        winebox.wait_until(lambda: self.box.screenshot("minimise-lit").pixel(*inside_the_picture) == GREEN,
+                           timeout=3, what='"_" lit green')
         winebox.wait_until(lambda: probe("window").flag("iconic"), timeout=5, what="the calculator minimised")
         self.box.move(*caption)
         winebox.wait_until(lambda: not probe("window").flag("iconic"), timeout=5, what="the calculator back")
         self.box.screenshot("back-under-the-caption")
         # Back under the resting pointer: neither a pause nor a key, after several dwells.
-        time.sleep(5 * DWELL)
+        time.sleep(3 * self.LONG_DWELL)
         self.assertFalse(probe("window").flag("iconic"))
         self.assertEqual(self.display(), "0")
         left, top = self.window.cell("7")

@@ -9,7 +9,7 @@ import time
 import xsession
 from base import CalculatorTest
 
-BLACK, WHITE = (0, 0, 0), (255, 255, 255)
+BLACK, WHITE, GREEN = (0, 0, 0), (255, 255, 255), (0, 255, 0)
 DARK_DESKTOP = (32, 32, 32)
 CAPTION = (150, 24)
 MINIMISE = (280, 24)
@@ -82,17 +82,21 @@ class HaloPauseTest(PauseTest):
 
 
 class BackFromMinimisedTest(CalculatorTest):
-    ARGS = ("--title-dwell", "on", "--pause", "on", "--dwell", str(DWELL))
+    LONG_DWELL = 1  # time to see "_" lit while its dwell counts
+    ARGS = ("--title-dwell", "on", "--pause", "on", "--dwell", str(LONG_DWELL))
 
     def test_minimised_by_resting_on_minimise_and_back_by_resting_where_the_caption_was(self):
         caption = self.calc.screen_point(*CAPTION)
         self.calc.point_at(*MINIMISE)
+        inside_the_picture = self.calc.screen_point(MINIMISE[0] - 4, MINIMISE[1] - 4)
+        xsession.wait_until(lambda: self.x.screenshot("minimise-lit").pixel(*inside_the_picture) == GREEN,
+                            timeout=3, what='"_" lit green')
         xsession.wait_until(lambda: self.calc.wm_state() == "Iconic", what="the calculator to minimise")
         self.x.move(*caption)
         xsession.wait_until(lambda: self.calc.wm_state() == "Normal", what="the calculator to come back")
         shot = self.calc.drawn_screenshot("back-under-the-caption")
         # Back under the resting pointer: neither a pause nor a key, after several dwells.
-        time.sleep(5 * DWELL)
+        time.sleep(3 * self.LONG_DWELL)
         self.assertEqual(self.calc.wm_state(), "Normal")
         self.assertEqual(self.calc.display_text(), "0")
         shot = self.x.screenshot("still-unpaused")
