@@ -40,7 +40,8 @@ class RememberPositionTest(CalculatorTest):
         grip = self.window.screen(*centre(TITLE_LABEL))
         self.drag(grip, (grip[0] + 120, grip[1] + 60))
         moved = (before[0] + 120, before[1] + 60)
-        winebox.wait_until(lambda: probe("window").ints("rect")[:2] == moved, timeout=5, what=f"window at {moved}")
+        winebox.wait_until(lambda: probe("window").ints("rect")[:2] == moved, timeout=5,
+                           what=lambda: f"window at {moved} (from {before[:2]}, it is at {probe('window').ints('rect')[:2]})")
         winebox.wait_until(self.kept_files, timeout=5, what="the position file")
         with open(self.kept_files()[0]) as f:
             self.assertIn(f"x = {moved[0]}\ny = {moved[1]}\n", f.read())
