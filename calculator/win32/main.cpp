@@ -55,8 +55,8 @@ Opening opening(const SettingsOutcome& outcome, double scale) {
                           DefaultPlace::window_system);
 }
 
-// --scale auto is the classic size: the program is not DPI-aware, so Windows already shows
-// it enlarged on a screen set to a higher density.
+// --scale auto is the classic size at the screen's density: the face is drawn at --scale x
+// the monitor's dots per inch / 96 whatever the option, which is what the desktop asks for.
 Settings with_desktop_scale(Settings settings) {
     settings.scale = settings.scale.for_desktop(1);
     return settings;
