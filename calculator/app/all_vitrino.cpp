@@ -25,6 +25,11 @@ void All_vitrino::changeFormEffect(std::int16_t mode) {
     platform_.apply_region(region.bounding, region.input);
 }
 
+void All_vitrino::density_changed(int dots_per_inch) {
+    face_.rescale(effective_scale(settings_.scale.factor, dots_per_inch));
+    changeFormEffect(inEffect);
+}
+
 void All_vitrino::set_initial_state() {
     buttonpush = std::int16_t{-1};
     dwell_.restart();

@@ -42,7 +42,7 @@ class All_vitrino final : public TitleCommands {
     const Settings settings_;
     const WindowPlace place_;
     const Session session_;
-    Face face_{settings_.scale.factor, settings_.outline};
+    Face face_{effective_scale(settings_.scale.factor, session_.dots_per_inch), settings_.outline};
     FaceChanges changes_{face_};
     KeyHover hover_;
     Dwell dwell_{{settings_.dwell_ticks, settings_.tolerance_pixels, settings_.repeat, settings_.progress,
@@ -137,6 +137,11 @@ public:
     void show_help() override;
     // The help window's "close" button: the calculator comes back, the help window goes.
     void close_help() override;
+    // The main window now lies on a screen of this density, and the window system has given
+    // it the size of the face at that density: the face is drawn at --scale x dots_per_inch /
+    // 96 from here on and the window cut to it again. The dwells, the display and what is lit
+    // go on as they were; the back end repaints everything.
+    void density_changed(int dots_per_inch);
     // A second start of the calculator asks this one to come forward: back from minimised,
     // raised, and holding its dwells for a pointer resting on it, without taking the focus.
     void come_forward();

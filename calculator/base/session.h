@@ -10,6 +10,9 @@ struct Session {
     // The main window is drawn with an alpha channel, so that what it draws transparent is
     // seen through wherever its shape lets it be drawn.
     bool drawn_with_alpha = false;
+    // The density of the screen the main window opens on, for a back end that draws at it
+    // rather than letting the system stretch a 96 dpi picture.
+    int dots_per_inch = 96;
 };
 
 }  // namespace vitrino

@@ -113,14 +113,32 @@ Face::Face(double scale, Outline outline)
             }
         }
     }
-    for (Control& c : controls_) {
-        c.rect = is_stroke(c) ? scaled_stroke(to_pixels(c.place), scale) : scaled_box(to_pixels(c.place), scale);
-    }
     if (outline == Outline::halo) add_halo_bands(first_key_label);
+    place_controls();
     text1_ = index_of("Text1");
     labelx_ = index_of("Labelx");
     labely_ = index_of("Labely");
     title_caption_ = controls_[index_of(ControlRole::title)].caption;
+}
+
+void Face::rescale(double scale) {
+    scale_ = scale;
+    stroke_ = vitrino::stroke_thickness(scale);
+    place_controls();
+    const ShownProgress shown = progress_;
+    clear_progress();
+    if (shown.code != no_key) show_progress(shown.code, shown.ticks, shown.dwell_ticks);
+}
+
+// Each control where the scale rule puts it; a halo band around its label, as thick as a
+// stroke, so that it is placed after the labels.
+void Face::place_controls() {
+    for (Control& c : controls_) {
+        c.rect = is_stroke(c) ? scaled_stroke(to_pixels(c.place), scale_) : scaled_box(to_pixels(c.place), scale_);
+    }
+    for (std::size_t i = first_band_; i < first_band_ + band_count_; ++i) {
+        controls_[i].rect = grown(controls_[i + band_count_].rect, stroke_);
+    }
 }
 
 // One band per key label, as thick as a stroke on every side, all of them before the first
@@ -136,9 +154,10 @@ void Face::add_halo_bands(std::size_t first_key_label) {
         band.place = {label.place.left - stroke, label.place.top - stroke, label.place.width + 2 * stroke,
                       label.place.height + 2 * stroke};
         band.back = white;
-        band.rect = grown(label.rect, stroke_);
         bands.push_back(std::move(band));
     }
+    first_band_ = first_key_label;
+    band_count_ = bands.size();
     controls_.insert(controls_.begin() + static_cast<std::ptrdiff_t>(first_key_label), bands.begin(), bands.end());
     for (auto& labels : key_labels_) {
         for (std::size_t& i : labels) i += bands.size();
@@ -212,9 +231,11 @@ void Face::show_progress(KeyCode code, int ticks, int dwell_ticks) {
     bottom.progress_part = part(k_bottom, {box.right - k_bottom, box.bottom - t, box.right, box.bottom});
     left.progress_part = part(k_left, {box.left, box.bottom - k_left, box.left + t, box.bottom});
     for (Control* stroke : {&left, &top, &right, &bottom}) stroke->back = key_ink_;
+    progress_ = {code, ticks, dwell_ticks};
 }
 
 void Face::clear_progress() {
+    progress_ = {};
     for (const auto& labels : key_labels_) {
         for (std::size_t i = 0; i < 4; ++i) controls_[labels[i]].progress_part = {};
     }

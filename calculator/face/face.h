@@ -68,8 +68,8 @@ struct FontSpec {
     bool bold;
 };
 
-// The classic fonts at 96 dots per inch, where the program is shown whatever the screen (it
-// is not DPI-aware): "MS Sans Serif" 8 pt is 11 px, 9.75 pt bold 13 px, 24 pt bold 32 px;
+// The classic fonts at 96 dots per inch, the face's scale 1 (a denser screen draws the face
+// at a larger scale): "MS Sans Serif" 8 pt is 11 px, 9.75 pt bold 13 px, 24 pt bold 32 px;
 // the dialog font is 8 pt.
 constexpr FontSpec font_spec(FontRole role) {
     switch (role) {
@@ -125,6 +125,10 @@ public:
     explicit Face(double scale = 1, Outline outline = Outline::dark);
 
     double scale() const { return scale_; }
+    // Draws the same face at another scale, as when the window moves to a screen of another
+    // density: every control keeps its colours, caption and visibility, and a dwell's
+    // progress shown on a key is shown again at the new size.
+    void rescale(double scale);
     // The client area that the face fills at its scale.
     PixelSize client_area() const { return scaled(client_size, scale_); }
     // How thick its strokes are, in whole pixels.
@@ -175,6 +179,7 @@ public:
     void set_labely(std::string text) { controls_[labely_].caption = std::move(text); }
 
 private:
+    void place_controls();
     void add_halo_bands(std::size_t first_key_label);
 
     std::vector<Control> controls_;
@@ -185,6 +190,14 @@ private:
     std::size_t text1_ = 0, labelx_ = 0, labely_ = 0;
     std::string title_caption_;
     bool paused_ = false;
+    // With the halo outline, the bands lie at [first_band_, first_band_ + band_count_) and
+    // the labels they edge right after them, in the same order.
+    std::size_t first_band_ = 0, band_count_ = 0;
+    // The progress last shown, to be shown again after a rescale; no_key for none.
+    struct ShownProgress {
+        KeyCode code = no_key;
+        int ticks = 0, dwell_ticks = 0;
+    } progress_;
 };
 
 // The title's caption while paused. It starts with a blank, as the classic caption's "A"

@@ -29,4 +29,9 @@ double scale_of_dpi(std::optional<double> dots_per_inch) {
     return std::clamp(*dots_per_inch / classic_dpi, smallest_scale, largest_scale);
 }
 
+double effective_scale(double scale, int dots_per_inch) {
+    if (dots_per_inch <= 0) return scale;
+    return scale * dots_per_inch / classic_dots_per_inch;
+}
+
 }  // namespace vitrino

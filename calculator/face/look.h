@@ -32,6 +32,14 @@ PixelRect scaled_stroke(const PixelRect& r, double scale);
 // kept within the option's range; no answer, or one that is no positive number, counts as 96.
 double scale_of_dpi(std::optional<double> dots_per_inch);
 
+// The screen density at which the classic face is drawn pixel for pixel.
+inline constexpr int classic_dots_per_inch = 96;
+
+// The scale that a program aware of the screen's density draws the face at: the chosen scale
+// times dots_per_inch / 96, the size that the system's stretching of an unaware program gives,
+// drawn with whole-pixel lines instead. A density that is not positive counts as 96.
+double effective_scale(double scale, int dots_per_inch);
+
 // The colours of the keys' strokes and caption boxes: black lines (dark), white lines for
 // dark desktops (light), or black lines between two white bands, seen on any backdrop (halo).
 // The title bar and the display look the same in all three.

@@ -6,14 +6,15 @@
 #include <algorithm>
 #include <utility>
 
+#include "face/look.h"
 #include "settings/settings.h"
 
 namespace vitrino {
 namespace {
 
-constexpr int usual_width = 420, margin = 14, button_width = 88, button_height = 26;
-// How much wider each try makes a window whose text is too tall for the screen.
-constexpr int widening = 60;
+// At 96 dpi. `widening` is how much wider each try makes a window whose text is too tall for
+// the screen.
+constexpr int usual_width = 420, margin = 14, button_width = 88, button_height = 26, widening = 60;
 // The dwell's rest and its spent key know their target by a key code: "OK" is the only one.
 constexpr KeyCode ok_target = 0;
 
@@ -22,29 +23,35 @@ Dwell::Rules classic_dwell() {
     return {.ticks = classic.dwell_ticks, .tolerance_pixels = classic.tolerance_pixels, .repeat = true};
 }
 
-int height_of(std::size_t lines, int line_height) {
+}  // namespace
+
+int MessageDialog::Lengths::height_of(std::size_t lines, int line_height) const {
     return margin + static_cast<int>(lines) * line_height + margin + button_height + margin;
 }
 
-}  // namespace
-
-MessageDialog::MessageDialog(std::string_view text, const TextMeasure& measure, std::optional<PixelSize> fits_in)
-    : line_height_(measure.line_height), dwell_(classic_dwell()), hold_(classic_dwell().tolerance_pixels) {
-    int width = usual_width;
+MessageDialog::MessageDialog(std::string_view text, const TextMeasure& measure, std::optional<PixelSize> fits_in,
+                             double scale)
+    : lengths_{scaled(usual_width, scale), scaled(margin, scale), scaled(button_width, scale),
+               scaled(button_height, scale), scaled(widening, scale)},
+      line_height_(measure.line_height),
+      dwell_(classic_dwell()),
+      hold_(classic_dwell().tolerance_pixels) {
+    const Lengths& l = lengths_;
+    int width = l.usual_width;
     for (;;) {
-        lines_ = wrap_paragraphs(text, width - 2 * margin, measure.width);
-        const bool fits = !fits_in || height_of(lines_.size(), line_height_) <= fits_in->height;
+        lines_ = wrap_paragraphs(text, width - 2 * l.margin, measure.width);
+        const bool fits = !fits_in || l.height_of(lines_.size(), line_height_) <= fits_in->height;
         if (fits || width >= fits_in->width) break;
-        width = std::min(width + widening, fits_in->width);
+        width = std::min(width + l.widening, fits_in->width);
     }
-    size_ = {width, height_of(lines_.size(), line_height_)};
-    const int left = (width - button_width) / 2, top = size_.height - margin - button_height;
-    ok_button_ = {left, top, left + button_width, top + button_height};
+    size_ = {width, l.height_of(lines_.size(), line_height_)};
+    const int left = (width - l.button_width) / 2, top = size_.height - l.margin - l.button_height;
+    ok_button_ = {left, top, left + l.button_width, top + l.button_height};
 }
 
 PixelRect MessageDialog::line_box(std::size_t index) const {
-    const int top = margin + static_cast<int>(index) * line_height_;
-    return {margin, top, size_.width - margin, top + line_height_};
+    const int top = lengths_.margin + static_cast<int>(index) * line_height_;
+    return {lengths_.margin, top, size_.width - lengths_.margin, top + line_height_};
 }
 
 void MessageDialog::button_down(ClientPoint at) { held_down_ = on_ok(at); }

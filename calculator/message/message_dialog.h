@@ -50,8 +50,11 @@ public:
     static constexpr std::string_view ok_caption = "OK";
 
     // The text's lines are its paragraphs. A text too tall for `fits_in` (the screen's free
-    // area, where the back end knows it) at the usual width gets a wider window instead.
-    MessageDialog(std::string_view text, const TextMeasure& measure, std::optional<PixelSize> fits_in = std::nullopt);
+    // area, where the back end knows it) at the usual width gets a wider window instead. At a
+    // scale (a screen denser than 96 dpi), the width, margins and "OK" grow by the scale rule,
+    // as the text that the back end measures in a font of its density does.
+    MessageDialog(std::string_view text, const TextMeasure& measure, std::optional<PixelSize> fits_in = std::nullopt,
+                  double scale = 1);
 
     // The client area's size, in pixels.
     PixelSize size() const { return size_; }
@@ -82,6 +85,13 @@ public:
 private:
     bool on_ok(ClientPoint at) const { return ok_button_.contains(at.x, at.y); }
 
+    // The layout's lengths at the dialog's scale.
+    struct Lengths {
+        int usual_width, margin, button_width, button_height, widening;
+        int height_of(std::size_t lines, int line_height) const;
+    };
+
+    Lengths lengths_;
     std::vector<std::string> lines_;
     int line_height_;
     PixelSize size_;

@@ -1,6 +1,8 @@
 // The edit control lays out its own text; this only picks its font and its scroll position.
 #include "win32/display_edit.h"
 
+#include <utility>
+
 #include "win32/face_painter.h"
 #include "winapi/text.h"
 
@@ -15,6 +17,13 @@ void DisplayEdit::attach(HWND edit) {
     RECT room{};
     SendMessageW(edit_, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&room));
     inner_width_ = room.right - room.left;
+}
+
+void DisplayEdit::rescale(double scale) {
+    // The edit takes a font of the new set before the old set goes.
+    const auto old = std::exchange(fonts_, {});
+    scale_ = scale;
+    attach(edit_);
 }
 
 void DisplayEdit::show(std::string_view text) {

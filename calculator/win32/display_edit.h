@@ -24,6 +24,9 @@ public:
     // Takes over an edit control, which goes with its parent window: this does not own it.
     void attach(HWND edit);
     void show(std::string_view text);
+    // With the fonts at another scale, for an edit control already sized to it; show() then
+    // puts the text in again.
+    void rescale(double scale);
 
 private:
     HFONT font(std::size_t step);

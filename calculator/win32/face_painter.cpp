@@ -6,8 +6,8 @@
 
 namespace vitrino::win32 {
 
-// The classic toolkit's face. The program is not DPI-aware, so the system always shows it
-// 96 pixels to the inch, where the roles' pixel heights are those of the classic point sizes.
+// The classic toolkit's face, at a height in pixels: the roles' heights are those of the
+// classic point sizes at 96 dpi, which the face's scale grows with the screen's density.
 winapi::Font make_face_font(FontRole role, int pixel_height) {
     const FontSpec font = font_spec(role);
     return winapi::Font(CreateFontW(-pixel_height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,

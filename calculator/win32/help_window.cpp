@@ -2,13 +2,13 @@
 // Built as a plain window with child controls, so that the program keeps its one message loop.
 #include "win32/help_window.h"
 
-#include <cmath>
+#include <algorithm>
 #include <string>
 #include <utility>
 
 #include "face/help_window.h"
 #include "win32/push_button.h"
-#include "winapi/gdi.h"
+#include "winapi/dpi.h"
 #include "winapi/text.h"
 
 namespace vitrino::win32 {
@@ -35,30 +35,23 @@ ChildClass child_class(HelpControlKind kind, bool lit_by_dwell) {
     return {L"STATIC", SS_LEFT | SS_NOPREFIX, 0};
 }
 
-// For a scaled help window: the system's dialog font made anew with its height scaled. At the
-// classic size there is none, and the stock font itself serves.
-winapi::Font make_scaled_font(double scale) {
-    if (scale == 1) return {};
-    LOGFONTW dialog{};
-    if (!GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof(dialog), &dialog)) return {};
-    dialog.lfHeight = static_cast<LONG>(std::lround(dialog.lfHeight * scale));
-    dialog.lfWidth = 0;
-    return winapi::Font(CreateFontIndirectW(&dialog));
+constexpr DWORD style = WS_OVERLAPPEDWINDOW;
+
+// The outer size of the window whose client area holds the help at a scale.
+SIZE outer_size(double scale, UINT dpi) {
+    const PixelSize client = help_client_area(scale);
+    const RECT outer = winapi::outer_rect_at({0, 0, client.width, client.height}, style, 0, dpi);
+    return {outer.right - outer.left, outer.bottom - outer.top};
 }
 
 }  // namespace
 
-HelpWindow::HelpWindow(HINSTANCE instance, Win32Platform& platform, All_vitrino& engine)
-    : instance_(instance), platform_(platform), engine_(engine), scaled_font_(make_scaled_font(engine.face().scale())) {
+HelpWindow::HelpWindow(HINSTANCE instance, Win32Platform& platform, All_vitrino& engine, UINT dpi)
+    : instance_(instance), platform_(platform), engine_(engine), font_(engine.face().scale()), dpi_(dpi) {
     // A system colour's index + 1 stands for its brush, as the class takes it.
     winapi::register_window_class<HelpWindow>(
         instance_, class_name,
         {.cursor = LoadCursorW(nullptr, IDC_ARROW), .background = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)});
-}
-
-// The stock font is shared and never deleted.
-HFONT HelpWindow::font() const {
-    return scaled_font_ ? scaled_font_.get() : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
 }
 
 void HelpWindow::show() {
@@ -73,31 +66,45 @@ void HelpWindow::show() {
 }
 
 void HelpWindow::create() {
-    const DWORD style = WS_OVERLAPPEDWINDOW;
     const double scale = engine_.face().scale();
-    const PixelSize client = help_client_area(scale);
-    RECT outer{0, 0, client.width, client.height};
-    AdjustWindowRectEx(&outer, style, FALSE, 0);
+    const SIZE outer = outer_size(scale, dpi_);
     const std::wstring caption = winapi::to_wide(help_caption);
-    HWND window =
-        CreateWindowExW(0, class_name, caption.c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT, outer.right - outer.left,
-                        outer.bottom - outer.top, nullptr, nullptr, instance_, this);
+    HWND window = CreateWindowExW(0, class_name, caption.c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT, outer.cx,
+                                  outer.cy, nullptr, nullptr, instance_, this);
     window_.adopt(window);
     if (!window) return;
 
-    const auto dialog_font = reinterpret_cast<WPARAM>(font());
     // Created in tab order, which is the order of creation.
-    for (const HelpControl& child : help_controls) {
+    for (std::size_t i = 0; i < std::size(help_controls); ++i) {
+        const HelpControl& child = help_controls[i];
         const ChildClass kind = child_class(child.kind, engine_.settings().title_dwell);
         const std::wstring text = winapi::to_wide(child.text);
         const PixelRect r = child.pixels(scale);
-        HWND control = CreateWindowExW(0, kind.window_class, text.c_str(), WS_CHILD | WS_VISIBLE | kind.style, r.left,
+        children_[i] = CreateWindowExW(0, kind.window_class, text.c_str(), WS_CHILD | WS_VISIBLE | kind.style, r.left,
                                        r.top, r.right - r.left, r.bottom - r.top, window,
                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kind.id)), instance_, nullptr);
-        SendMessageW(control, WM_SETFONT, dialog_font, FALSE);
-        if (kind.id == command1_id) command1_ = control;
+        SendMessageW(children_[i], WM_SETFONT, reinterpret_cast<WPARAM>(font()), FALSE);
+        if (kind.id == command1_id) command1_ = children_[i];
     }
     platform_.set_dialog(window);
+}
+
+void HelpWindow::rescale(UINT dpi) {
+    dpi_ = dpi;
+    // The controls take the new font before the old one goes.
+    DialogFont old = std::exchange(font_, DialogFont(engine_.face().scale()));
+    if (window_) lay_out();
+}
+
+void HelpWindow::lay_out() {
+    const double scale = engine_.face().scale();
+    const SIZE outer = outer_size(scale, dpi_);
+    SetWindowPos(window_.get(), nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    for (std::size_t i = 0; i < std::size(help_controls); ++i) {
+        const PixelRect r = help_controls[i].pixels(scale);
+        SendMessageW(children_[i], WM_SETFONT, reinterpret_cast<WPARAM>(font()), FALSE);
+        MoveWindow(children_[i], r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+    }
 }
 
 // A window that goes while active hands the focus to the next window in the z-order, the
@@ -159,6 +166,7 @@ LRESULT HelpWindow::handle_message(HWND window, UINT message, WPARAM wparam, LPA
             // Closed by "close" or by its own close box: the next "?" creates it afresh.
             window_.forget();
             command1_ = nullptr;
+            std::ranges::fill(children_, nullptr);
             platform_.set_dialog(nullptr);
             break;
     }

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "win32/resource.h"
+#include "winapi/dpi.h"
 #include "winapi/text.h"
 
 namespace vitrino::win32 {
@@ -34,51 +35,80 @@ LRESULT CALLBACK text1_proc(HWND edit, UINT message, WPARAM wparam, LPARAM lpara
     return CallWindowProcW(edit_proc, edit, message, wparam, lparam);
 }
 
-// Sized from the wanted client area: frame sizes differ between systems and themes.
-RECT outer_rect(double scale) {
+// Sized from the wanted client area: frame sizes differ between systems, themes and densities.
+RECT outer_rect(double scale, UINT dpi) {
     const PixelSize client = scaled(client_size, scale);
-    RECT outer{0, 0, client.width, client.height};
-    AdjustWindowRectEx(&outer, window_style, FALSE, 0);
-    return outer;
+    return winapi::outer_rect_at({0, 0, client.width, client.height}, window_style, 0, dpi);
 }
 
 }  // namespace
 
 WindowShape main_window_shape(double scale) {
-    const RECT outer = outer_rect(scale);
-    return window_shape({outer.right - outer.left, outer.bottom - outer.top}, {-outer.left, -outer.top}, scale);
+    const UINT dpi = winapi::system_dpi();
+    const double drawn = effective_scale(scale, static_cast<int>(dpi));
+    const RECT outer = outer_rect(drawn, dpi);
+    return window_shape({outer.right - outer.left, outer.bottom - outer.top}, {-outer.left, -outer.top}, drawn);
 }
 
 MainWindow::MainWindow(HINSTANCE instance, const Settings& settings, std::optional<ScreenPoint> corner,
                        WindowPlace place)
-    : vitrino_(platform_, settings, std::move(place)),
-      painter_(vitrino_.face().scale()),
-      help_(instance, platform_, vitrino_),
+    : dpi_(winapi::system_dpi()),
+      vitrino_(platform_, settings, std::move(place), Session{.dots_per_inch = static_cast<int>(dpi_)}),
+      painter_(std::in_place, vitrino_.face().scale()),
+      help_(instance, platform_, vitrino_, dpi_),
       text1_index_(vitrino_.face().index_of(ControlRole::display)),
       display_(vitrino_.face().scale()) {
     winapi::register_window_class<MainWindow>(instance, main_window_class,
                                               {.cursor = LoadCursorW(nullptr, IDC_ARROW),
                                                .background = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)),
                                                .icon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_VITRINO))});
-    const RECT outer = outer_rect(vitrino_.face().scale());
+    const SIZE outer = outer_size(dpi_);
     window_.adopt(CreateWindowExW(0, main_window_class, L"All_vitrino", window_style,
-                                  corner ? corner->x : CW_USEDEFAULT, corner ? corner->y : CW_USEDEFAULT,
-                                  outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr, instance,
-                                  this));
+                                  corner ? corner->x : CW_USEDEFAULT, corner ? corner->y : CW_USEDEFAULT, outer.cx,
+                                  outer.cy, nullptr, nullptr, instance, this));
     keep_whole_size(outer);
     platform_.attach(window_.get(), help_);
     create_text1(instance);
+    // Sized for the primary screen, it may have opened on another of another density, where
+    // no WM_DPICHANGED comes: it takes that screen's size at its corner.
+    if (const UINT dpi = window_ ? winapi::window_dpi(window_.get()) : dpi_; dpi != dpi_) {
+        RECT made{};
+        GetWindowRect(window_.get(), &made);
+        const SIZE there = outer_size(dpi);
+        change_density(dpi, {made.left, made.top, made.left + there.cx, made.top + there.cy});
+    }
     if (settings.typing && settings.keys == KeyReading::typed && window_) raw_keyboard_.emplace(window_.get());
+}
+
+SIZE MainWindow::outer_size(UINT dpi) const {
+    const RECT outer = outer_rect(effective_scale(vitrino_.settings().scale.factor, static_cast<int>(dpi)), dpi);
+    return {outer.right - outer.left, outer.bottom - outer.top};
 }
 
 // Creating the window cuts a size beyond the screen down before the window can answer
 // WM_GETMINMAXINFO; sized again, it keeps the size it asked for.
-void MainWindow::keep_whole_size(const RECT& outer) {
+void MainWindow::keep_whole_size(SIZE outer) {
     RECT made{};
     if (!window_ || !GetWindowRect(window_.get(), &made)) return;
-    const int width = outer.right - outer.left, height = outer.bottom - outer.top;
-    if (made.right - made.left == width && made.bottom - made.top == height) return;
-    SetWindowPos(window_.get(), nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (made.right - made.left == outer.cx && made.bottom - made.top == outer.cy) return;
+    SetWindowPos(window_.get(), nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The window takes its new size first, so that the engine cuts it to the face with the frame
+// that the system gives it at this density. The dwell goes on counting where it was.
+void MainWindow::change_density(UINT dpi, const RECT& outer) {
+    dpi_ = dpi;
+    SetWindowPos(window_.get(), nullptr, outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    vitrino_.density_changed(static_cast<int>(dpi));
+    const double scale = vitrino_.face().scale();
+    painter_.emplace(scale);
+    const PixelRect r = vitrino_.face().control(text1_index_).pixels();
+    MoveWindow(text1_, r.left, r.top, r.right - r.left, r.bottom - r.top, FALSE);
+    display_.rescale(scale);
+    display_.show(vitrino_.display());
+    help_.rescale(dpi);
+    InvalidateRect(window_.get(), nullptr, FALSE);
 }
 
 void MainWindow::create_text1(HINSTANCE instance) {
@@ -96,7 +126,7 @@ void MainWindow::create_text1(HINSTANCE instance) {
 
 void MainWindow::show_changes() {
     const auto changed = vitrino_.changed_controls();
-    painter_.invalidate(window_.get(), vitrino_.face(), changed);
+    painter_->invalidate(window_.get(), vitrino_.face(), changed);
     if (std::ranges::binary_search(changed, text1_index_)) {
         display_.show(vitrino_.display());
     }
@@ -107,7 +137,7 @@ LRESULT MainWindow::handle_message(HWND window, UINT message, WPARAM wparam, LPA
         case WM_ERASEBKGND: return 1;  // painting covers every pixel, from the back buffer
         case WM_PAINT: {
             winapi::PaintDc paint(window);
-            painter_.paint(paint.get(), paint.dirty(), vitrino_.face());
+            painter_->paint(paint.get(), paint.dirty(), vitrino_.face());
             return 0;
         }
         case WM_CTLCOLORSTATIC:
@@ -137,12 +167,18 @@ LRESULT MainWindow::handle_message(HWND window, UINT message, WPARAM wparam, LPA
         case WM_GETMINMAXINFO: {
             // A large face may not fit the screen, which the system otherwise takes as the
             // largest a window can be: the window keeps its whole face, whatever part shows.
-            const RECT outer = outer_rect(vitrino_.face().scale());
+            const SIZE outer = outer_size(dpi_);
             POINT& largest = reinterpret_cast<MINMAXINFO*>(lparam)->ptMaxTrackSize;
-            largest.x = std::max(largest.x, outer.right - outer.left);
-            largest.y = std::max(largest.y, outer.bottom - outer.top);
+            largest.x = std::max(largest.x, outer.cx);
+            largest.y = std::max(largest.y, outer.cy);
             return 0;
         }
+        case WM_GETDPISCALEDSIZE:
+            // Asked before a move to a screen of another density: the face's own size there, not
+            // the present one stretched, so that the suggested rectangle fits it exactly.
+            *reinterpret_cast<SIZE*>(lparam) = outer_size(static_cast<UINT>(wparam));
+            return TRUE;
+        case WM_DPICHANGED: change_density(HIWORD(wparam), *reinterpret_cast<const RECT*>(lparam)); return 0;
         case WM_INPUT:
             if (const auto stroke =
                     raw_keyboard_ ? raw_keyboard_->read(reinterpret_cast<HRAWINPUT>(lparam)) : std::nullopt) {

@@ -24,8 +24,8 @@ namespace vitrino::win32 {
 inline constexpr wchar_t main_window_class[] = L"VitrinoCalculator";
 inline constexpr UINT come_forward_message = WM_APP + 1;
 
-// The main window's outer size and title bar, from its client size at a scale and this
-// system's frame.
+// The main window's outer size and title bar as it opens, from the face's size at the chosen
+// scale on the primary screen's density and the frame that the system gives it there.
 WindowShape main_window_shape(double scale);
 
 class MainWindow {
@@ -50,12 +50,18 @@ public:
 private:
     friend LRESULT CALLBACK winapi::window_proc<MainWindow>(HWND, UINT, WPARAM, LPARAM);
     LRESULT handle_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
-    void keep_whole_size(const RECT& outer);
+    void keep_whole_size(SIZE outer);
     void create_text1(HINSTANCE instance);
+    // The outer size of the window at a density, for the face at the chosen scale there.
+    SIZE outer_size(UINT dpi) const;
+    // The window lies on a screen of another density now, with this outer rectangle: the face
+    // is drawn anew at its scale there.
+    void change_density(UINT dpi, const RECT& outer);
 
     Win32Platform platform_;
+    UINT dpi_;  // the density that the face is drawn at
     All_vitrino vitrino_;
-    FacePainter painter_;
+    std::optional<FacePainter> painter_;  // made anew at each density
     HelpWindow help_;
     std::optional<RawKeyboard> raw_keyboard_;  // typed mode only; unregistered after the window goes
     std::size_t text1_index_;

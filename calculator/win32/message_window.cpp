@@ -12,10 +12,13 @@
 
 #include "base/loop_body.h"
 #include "base/tick_schedule.h"
+#include "face/look.h"
 #include "loop/run_loop.h"
 #include "message/message_dialog.h"
+#include "win32/dialog_font.h"
 #include "win32/push_button.h"
 #include "win32/resource.h"
+#include "winapi/dpi.h"
 #include "winapi/gdi.h"
 #include "winapi/text.h"
 #include "winapi/window.h"
@@ -34,16 +37,18 @@ constexpr MessageKeyOf<WPARAM> message_keys[] = {
     {VK_ESCAPE, MessageKey::escape},
 };
 
-// The system's dialog font: a stock object, never deleted.
-HFONT dialog_font() { return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
-
 RECT to_rect(const PixelRect& r) { return {r.left, r.top, r.right, r.bottom}; }
 
+// The window opens on the primary screen, where the main window would: it is laid out at that
+// screen's density, as the calculator's face is, before any option could be read.
+struct Density {
+    UINT dpi = winapi::system_dpi();
+    double scale = effective_scale(1, static_cast<int>(dpi));
+};
+
 // The outer rectangle of a window of this client size, at the origin.
-RECT outer_of(PixelSize client) {
-    RECT outer{0, 0, client.width, client.height};
-    AdjustWindowRectEx(&outer, style, FALSE, extended_style);
-    return outer;
+RECT outer_of(PixelSize client, UINT dpi) {
+    return winapi::outer_rect_at({0, 0, client.width, client.height}, style, extended_style, dpi);
 }
 
 // The primary monitor's free area, clear of the taskbar.
@@ -54,9 +59,9 @@ RECT work_area() {
 }
 
 // The message laid out in the dialog font, as large as the free area allows with the frame.
-MessageDialog laid_out(std::string_view text) {
+MessageDialog laid_out(std::string_view text, const Density& density, HFONT font) {
     const winapi::ClientDc screen(nullptr);
-    const winapi::Selection selected(screen.get(), dialog_font());
+    const winapi::Selection selected(screen.get(), font);
     TEXTMETRICW metrics{};
     GetTextMetricsW(screen.get(), &metrics);
     const auto width = [&screen](std::string_view line) {
@@ -65,21 +70,22 @@ MessageDialog laid_out(std::string_view text) {
         GetTextExtentPoint32W(screen.get(), wide.c_str(), static_cast<int>(wide.size()), &size);
         return static_cast<int>(size.cx);
     };
-    const RECT area = work_area(), frame = outer_of({0, 0});
+    const RECT area = work_area(), frame = outer_of({0, 0}, density.dpi);
     const PixelSize fits_in{(area.right - area.left) - (frame.right - frame.left),
                             (area.bottom - area.top) - (frame.bottom - frame.top)};
-    return MessageDialog(text, {width, static_cast<int>(metrics.tmHeight)}, fits_in);
+    return MessageDialog(text, {width, static_cast<int>(metrics.tmHeight)}, fits_in, density.scale);
 }
 
 class MessageWindow final : public LoopBody {
 public:
-    MessageWindow(HINSTANCE instance, std::string_view text) : dialog_(laid_out(text)) {
+    MessageWindow(HINSTANCE instance, std::string_view text)
+        : font_(density_.scale), dialog_(laid_out(text, density_, font_.get())) {
         // A system colour's index + 1 stands for its brush, as the class takes it.
         winapi::register_window_class<MessageWindow>(instance, class_name,
                                                      {.cursor = LoadCursorW(nullptr, IDC_ARROW),
                                                       .background = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1),
                                                       .icon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_VITRINO))});
-        const RECT outer = outer_of(dialog_.size()), area = work_area();
+        const RECT outer = outer_of(dialog_.size(), density_.dpi), area = work_area();
         const int width = outer.right - outer.left, height = outer.bottom - outer.top;
         const std::wstring title = winapi::to_wide(MessageDialog::title);
         window_.adopt(CreateWindowExW(extended_style, class_name, title.c_str(), style,
@@ -143,7 +149,7 @@ private:
     }
 
     void paint(HDC dc) {
-        const winapi::Selection selected(dc, dialog_font());
+        const winapi::Selection selected(dc, font_.get());
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
         for (std::size_t i = 0; i < dialog_.lines().size(); ++i) {
@@ -152,7 +158,7 @@ private:
             DrawTextW(dc, line.c_str(), static_cast<int>(line.size()), &box, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
         }
         painted_lit_ = dialog_.lit();
-        draw_push_button(dc, to_rect(dialog_.ok_button()), dialog_font(), MessageDialog::ok_caption,
+        draw_push_button(dc, to_rect(dialog_.ok_button()), font_.get(), MessageDialog::ok_caption,
                          {.lit = painted_lit_, .focused = GetFocus() == window_.get()});
     }
 
@@ -171,6 +177,8 @@ private:
         return ScreenPoint{origin.x, origin.y};
     }
 
+    const Density density_;
+    const DialogFont font_;
     MessageDialog dialog_;
     bool painted_lit_ = false;
     winapi::OwnedWindow window_;

@@ -53,8 +53,8 @@ public:
     // Asks the running calculator to come forward, silently, where there is one.
     bool claim_instance() override;
     Session session() override { return {}; }
-    // The classic size: the program is not DPI-aware, so Windows already shows it enlarged
-    // on a screen set to a higher density.
+    // The classic size at the screen's density: the face is drawn at --scale x the monitor's
+    // dots per inch / 96 whatever the option, which is what the desktop asks for.
     double desktop_scale() override { return 1; }
     // Where the system places new windows, unless the settings ask for a place.
     DefaultPlace default_place() const override { return DefaultPlace::window_system; }

@@ -22,6 +22,8 @@ class WineBox(VirtualDisplay):
             self.close()
             raise
 
+    LOG_PIXELS = None  # the prefix's system dpi; None leaves Wine's own 96
+
     def start_wine(self):
         self.env.update(WINEPREFIX=os.path.join(self.root, "prefix"), WINEDEBUG="-all",
                         WINEDLLOVERRIDES="mscoree,mshtml=")
@@ -38,6 +40,11 @@ class WineBox(VirtualDisplay):
         # program under test, on a busy machine seconds late. So the server that wineboot
         # started is let go, one that stays is started, and one trivial program brings up the
         # rest, its output going nowhere: they keep the handles they inherit.
+        if self.LOG_PIXELS is not None:
+            # Read by every program that starts after it, as the desktop's density.
+            subprocess.run(["wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t",
+                            "REG_DWORD", "/d", str(self.LOG_PIXELS), "/f"], env=self.env, check=True, timeout=60,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         subprocess.run(["wineserver", "-w"], env=self.env, check=True, timeout=60)
         subprocess.run(["wineserver", "-p"], env=self.env, check=True, timeout=60)
         subprocess.run(["wine", "cmd", "/c", "exit"], env=self.env, check=True, timeout=60,
@@ -97,9 +104,20 @@ class WineBox(VirtualDisplay):
         super().close()
 
 
+class DenseWineBox(WineBox):
+    """A box of its own whose prefix has a system density of 144 dpi (150 %), so that the
+    others keep 96."""
+    LOG_PIXELS = 144
+
+
 def build_dir():
     return os.environ["E2E_BUILD"]
 
 
+# The box that the helpers of a test module use; a module of tests at another density
+# points it at its own kind (see test_dpi.py).
+current_kind = WineBox
+
+
 def box():
-    return WineBox.shared()
+    return current_kind.shared()

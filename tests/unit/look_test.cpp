@@ -292,6 +292,80 @@ TEST(Scale, AutoTakesTheDesktopsDotsPerInchWithinTheRange) {
     EXPECT_EQ((ScaleSetting{3, false}.for_desktop(2)), (ScaleSetting{3, false}));
 }
 
+// A program aware of the screen's density draws at the chosen scale times dpi / 96: the size
+// that the system's stretching gives at 125, 150 or 200 %, with no ceiling of the option's own.
+TEST(Density, TheEffectiveScaleIsTheChosenOneTimesTheDensity) {
+    const struct {
+        double scale;
+        int dpi;
+        double effective;
+    } cases[] = {
+        {1, 96, 1},     {1, 120, 1.25}, {1, 144, 1.5},     {1, 192, 2}, {2, 144, 3}, {0.5, 144, 0.75},
+        {0.5, 96, 0.5}, {4, 192, 8},    {1.5, 120, 1.875}, {1, 0, 1},   {2, -96, 2},
+    };
+    for (const auto& c : cases) EXPECT_EQ(effective_scale(c.scale, c.dpi), c.effective) << c.scale << " " << c.dpi;
+
+    const struct {
+        int dpi;
+        PixelSize client;
+    } sizes[] = {{96, {364, 401}}, {120, {455, 501}}, {144, {546, 602}}, {192, {728, 802}}};
+    for (const auto& c : sizes) {
+        FakePlatform platform;
+        All_vitrino calculator(platform, {}, {}, Session{.dots_per_inch = c.dpi});
+        const PixelSize client = calculator.face().client_area();
+        EXPECT_EQ(std::pair(client.width, client.height), std::pair(c.client.width, c.client.height)) << c.dpi;
+    }
+}
+
+// A face drawn anew at another scale is the face made at that scale, with what it showed:
+// the display, the lit key, the progress on its outline and the halo bands around the labels.
+TEST(Density, ARescaledFaceIsTheFaceMadeAtThatScale) {
+    for (const Outline outline : {Outline::dark, Outline::halo}) {
+        for (const auto [from, to] : {std::pair{1.0, 1.5}, std::pair{2.0, 1.25}, std::pair{1.5, 1.0}}) {
+            Face rescaled(from, outline), made(to, outline);
+            for (Face* face : {&rescaled, &made}) {
+                face->set_display("12.5");
+                face->set_key_colour(7, highlight_green);
+                face->show_progress(7, 5, 16);
+            }
+            rescaled.rescale(to);
+            ASSERT_EQ(rescaled.controls().size(), made.controls().size());
+            EXPECT_EQ(rescaled.scale(), to);
+            EXPECT_EQ(rescaled.stroke_thickness(), made.stroke_thickness());
+            for (std::size_t i = 0; i < made.controls().size(); ++i) {
+                const Control &a = rescaled.control(i), &b = made.control(i);
+                EXPECT_EQ(a.rect, b.rect) << a.name << " " << from << " to " << to;
+                EXPECT_EQ(a.progress_part, b.progress_part) << a.name;
+                EXPECT_EQ(a.back, b.back) << a.name;
+            }
+            EXPECT_EQ(rescaled.display(), "12.5");
+            EXPECT_EQ(rescaled.lit_key(), 7);
+        }
+    }
+}
+
+// The window moves to a screen of 144 dpi while the pointer rests on 7, at a point that lies on
+// 7 at both sizes: the face and the region become those of 1.5, and the rest goes on to fire
+// at its sixteenth tick, neither started again nor fired early.
+TEST(Density, ANewDensityRedrawsTheFaceAndTheDwellGoesOn) {
+    ReplaySession s;
+    s.move_to_client({60, 140});  // key 7's cell: client (32, 80) to (81, 153); at 1.5 (48, 120) to (122, 230)
+    for (int tick = 0; tick < 10; ++tick) s.tick();
+    EXPECT_EQ(s.calculator().timebutton.number_or_zero(), 10);
+
+    s.platform().frame = FakePlatform::classic_frame_at(1.5);
+    s.calculator().density_changed(144);
+    EXPECT_EQ(s.calculator().face().scale(), 1.5);
+    EXPECT_EQ(s.calculator().timebutton.number_or_zero(), 10);
+    ReplaySession made(at_scale(1.5));
+    EXPECT_EQ(s.platform().region, made.platform().region);
+
+    for (int tick = 10; tick < 15; ++tick) s.tick();
+    EXPECT_EQ(s.status(), "display=0 lit=7");
+    s.tick();
+    EXPECT_EQ(s.status(), "display=7 lit=7");
+}
+
 // Light: the keys' strokes and caption boxes white, the boxes' signs black; lit green as ever;
 // the title bar and the display as they are.
 TEST(Outline, LightDrawsTheKeysWhiteAndLightsThemGreen) {

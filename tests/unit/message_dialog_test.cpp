@@ -55,6 +55,18 @@ TEST(MessageLayout, TheWindowFitsItsLinesAboveACentredOk) {
     EXPECT_EQ(message.line_box(2), (PixelRect{14, 40, 406, 53}));
 }
 
+// On a screen of 144 dpi the font the back end measures in is 1.5 times as tall (20 px, 9 a
+// character), and the width, margins and button grow by the scale rule with it.
+TEST(MessageLayout, AtADenserScreenTheLayoutGrowsWithTheFont) {
+    const TextMeasure font_at_144{[](std::string_view text) { return static_cast<int>(text.size()) * 9; }, 20};
+    const MessageDialog message("short\n\nmessage", font_at_144, std::nullopt, 1.5);
+    // 21 margin, 3 lines of 20, 21 margin, the 39 px button, 21 margin; 630 wide.
+    EXPECT_EQ(message.size().width, 630);
+    EXPECT_EQ(message.size().height, 21 + 60 + 21 + 39 + 21);
+    EXPECT_EQ(message.ok_button(), (PixelRect{249, 102, 381, 141}));
+    EXPECT_EQ(message.line_box(2), (PixelRect{21, 61, 609, 81}));
+}
+
 TEST(MessageLayout, ATextTooTallForTheScreenGetsAWiderWindowAsFarAsTheScreenGoes) {
     // 40 words of 10 characters: 65 px a word with its blank, 6 to a line at the usual width.
     std::string text;
