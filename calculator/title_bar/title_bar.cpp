@@ -7,7 +7,17 @@
 
 namespace vitrino {
 
-void TitleBar::left_button_down(ClientPoint at) { pressed_ = face_.control_at(at); }
+void TitleBar::left_button_down(ClientPoint at) {
+    pressed_ = face_.control_at(at);
+    // The drag is anchored where the title was pressed. A plain movement there has set the
+    // same anchor on the way in, unless none came: Wine drops a movement whose place a pointer
+    // query has already seen, and a pointer warped onto the title sends none. Without it the
+    // window would jump to put the label's corner under the pointer.
+    const std::size_t title = face_.index_of(ControlRole::title);
+    if (pressed_ != title) return;
+    const PixelRect label = face_.control(title).pixels();
+    title_drag(0, static_cast<float>(at.x - label.left), static_cast<float>(at.y - label.top));
+}
 
 void TitleBar::pointer_moved(int buttons, ClientPoint at) {
     const std::size_t title = face_.index_of(ControlRole::title);

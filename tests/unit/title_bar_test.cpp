@@ -158,6 +158,13 @@ TEST_F(TitleDrag, TheLeftButtonPressedElsewhereDragsOnceThePointerReachesTheTitl
     EXPECT_EQ(platform.commands, Commands{"move -50 0"});
 }
 
+TEST_F(TitleDrag, APressOnTheTitleWithNoMovementBeforeItAnchorsWhereItWasPressed) {
+    bar.pointer_moved(0, {title.x - 30, title.y + 3});  // an anchor from an earlier visit
+    bar.left_button_down(title);                        // no movement reported on the way here
+    bar.pointer_moved(left_button, {title.x + 12, title.y + 7});
+    EXPECT_EQ(platform.commands, Commands{"move 12 7"});
+}
+
 TEST_F(TitleDrag, WithNoAnchorYetTheLabelCornerComesUnderThePointer) {
     EXPECT_TRUE(bar.mouse_stillx().is_empty());
     const auto move = bar.title_drag(left_button, 40, 6);
