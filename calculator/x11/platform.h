@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "app/all_vitrino.h"
+#include "x11/accessibility.h"
 #include "x11/atoms.h"
 #include "x11/face_painter.h"
 #include "x11/face_fonts.h"
@@ -115,6 +116,10 @@ private:
     // Only with the sound on, and where it can play.
     std::unique_ptr<SoundPlayer> sound_;
     All_vitrino calculator_;
+    // Only with --accessibility on, where the session has an accessibility bus; declared after
+    // the calculator it looks at, so that it goes first.
+    bool accessibility_on_;
+    std::unique_ptr<Accessibility> accessibility_;
 
     bool xwayland_;
     Window pointer_in_ = None;  // the window of ours the pointer last entered and has not left

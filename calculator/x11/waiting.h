@@ -4,8 +4,10 @@
 #pragma once
 
 #include <X11/Xlib.h>
+#include <poll.h>
 
 #include <chrono>
+#include <vector>
 
 #include "base/tick_schedule.h"
 
@@ -19,7 +21,8 @@ void select_raw_events(Display* display, bool keys, bool motion);
 // Sleeps until the deadline, on the clock the schedule reads. A signal cuts it short.
 void sleep_until(TickSchedule::TimePoint deadline);
 
-// Returns when an event has come from the server, a signal arrived, or `longest` passed.
-void wait_for_event(Display* display, std::chrono::milliseconds longest);
+// Returns when an event has come from the server, one of `extra` is ready (its revents set),
+// a signal arrived, or `longest` passed. The connection is polled first, ahead of `extra`.
+void wait_for_event(Display* display, std::chrono::milliseconds longest, std::vector<pollfd>& extra);
 
 }  // namespace vitrino::x11
