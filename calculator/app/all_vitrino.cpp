@@ -54,8 +54,9 @@ bool All_vitrino::idle() const {
     // A pointer that moved in the latest tick may move on: the next tick looks again, so that
     // a pointer moving elsewhere is polled rather than followed motion event by motion event.
     const bool pointer_rests_on_nothing = !seen_.pointer_moved && !seen_.on_key;
-    // Nothing counts or stays lit: a key's dwell, a title item's, the help window's "close".
-    const bool no_dwell = !dwell_.counting() && !title_bar_.dwell_shown();
+    // Nothing counts or stays lit: a key's dwell, a title item's, the help window's "close",
+    // the caption's (or, minimised, where it was).
+    const bool no_dwell = !dwell_.counting() && !title_bar_.dwell_shown() && !caption_.counting();
     // A key found in the latest scan may have another just pressed behind it.
     const bool no_key_waiting = keyboard_.quiet();
     // A click or drag under way, or a move still to be remembered once it has come to rest.

@@ -1,7 +1,7 @@
 // The calculator's main window as the engine sees it: the front that the back ends and
 // vitrino-replay drive, under the classic names of its state and operations. It holds the
 // face and the parts (the key under the pointer and its dwell, the dwells held where the face
-// appeared, the keyboard, the arithmetic, the title bar, the window's place) and shows their
+// appeared, the keyboard, the arithmetic, the title bar, the window's place, the pause) and shows their
 // fields as its state record. It knows the window system only through Platform; each back end
 // owns one object of it for the program's whole life.
 //
@@ -26,6 +26,8 @@
 #include "hover/key_hover.h"
 #include "keyboard/keyboard.h"
 #include "numbers/value.h"
+#include "pause/caption_rest.h"
+#include "pause/pause.h"
 #include "placement/window_place.h"
 #include "settings/settings.h"
 #include "title_bar/title_bar.h"
@@ -45,12 +47,14 @@ class All_vitrino final : public TitleCommands {
     KeyHover hover_;
     Dwell dwell_{{settings_.dwell_ticks, settings_.tolerance_pixels, settings_.repeat, settings_.progress,
                   settings_.slip_ticks, settings_.clear_dwell_ticks}};
-    Keyboard keyboard_{settings_.typing, settings_.keys};
+    Keyboard keyboard_{settings_.typing, settings_.keys, settings_.pause};
     Arithmetic arithmetic_;
     TitleBar title_bar_{
         platform_, face_, *this, settings_.dwell_ticks, settings_.tolerance_pixels, settings_.clear_dwell_ticks};
     AppearanceHold appearance_hold_{settings_.tolerance_pixels};
     PositionKeeper position_{place_.position_file};
+    Pause pause_;
+    CaptionRest caption_{settings_.dwell_ticks, settings_.tolerance_pixels};
 
 public:
     // The settings widen how it is operated; the defaults are the classic behaviour. The
@@ -156,6 +160,8 @@ public:
     // sound off.
     Sound sound_due() const { return sound_; }
     const Face& face() const { return face_; }
+    // With pause on: whether resting and typing are paused.
+    bool paused() const { return pause_.paused(); }
     // The visible controls whose look changed since the previous call: what to repaint.
     std::span<const std::size_t> changed_controls() { return changes_.since_last_call(face_); }
     const std::string& display() const { return face_.display(); }
@@ -178,6 +184,13 @@ private:
     // Whether resting may fire at this tick, with the window in this state: a face found back
     // from minimised has appeared.
     bool keys_awake(ScreenPoint pointer, WindowState state);
+    // The rest on the caption, which pauses and resumes, or where the caption was, which brings
+    // the calculator back, in a tick whose dwells may count (awake) or not; whether it fired.
+    bool caption_step(ScreenPoint pointer, bool awake);
+    // The client area's top-left corner on the screen, as the pointer offsets place it.
+    ScreenPoint client_origin();
+    // Whether the help window, its frame taken as the classic one, lies over a point.
+    bool help_lies_over(ScreenPoint at);
 
     // What the latest tick saw, for idle(); a calculator that has not ticked is not idle.
     struct TickSeen {

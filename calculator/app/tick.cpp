@@ -1,6 +1,6 @@
 // The hover tick, its steps in their classic order: the pointer and its offsets, the motion
 // test, the keys back to black, the hit tests, the keyboard, the dwell's count and the firing
-// key's action; then the title dwell. Each step is a part's; the tick only orders them.
+// key's action; then the title dwell and the rest on the caption. Each step is a part's; the tick only orders them.
 #include "app/all_vitrino.h"
 
 #include <cstdint>
@@ -69,21 +69,30 @@ void All_vitrino::mousemotion() {
     // where it stood, and hovering there must not type into the hidden calculator.
     const WindowState state = platform_.window_state();
     const bool awake = keys_awake(pointer, state);
-    const bool keys_tested = awake && state != WindowState::minimised;
+    const bool keys_tested = awake && !pause_.paused() && state != WindowState::minimised;
     if (keys_tested) {
         for (const HitTest& test : hit_tests) {
             (this->*test.routine)();
             if (button_test.number_or_zero() == 1) buttonpush = test.code;
         }
     }
-    const auto hovered = static_cast<KeyCode>(buttonpush.number_or_zero());
+    auto hovered = static_cast<KeyCode>(buttonpush.number_or_zero());
     seen_.on_key = hovered != no_key;
-    dwell_.rest_on(pointer, hovered);
+    // Paused, the dwell keeps what it knew of the key under the pointer: a key spent with
+    // repeat off stays spent across the pause.
+    if (!pause_.paused()) dwell_.rest_on(pointer, hovered);
     if (!keys_tested) dwell_.forget_slip();
 
     keytest();
     // The keyboard poll ends with a yield, in which "X" may have ended the program.
     if (ending_) return;
+    // Paused by the Pause key in this tick, or before: the key just lit goes dark, and the
+    // count starts over.
+    if (pause_.paused()) {
+        buttonpush = std::int16_t{-1};
+        hovered = no_key;
+        all_labels_black();
+    }
 
     if (dwell_.count(buttonpush.number_or_zero() > -1, hovered)) run_action();
     if (settings_.sound) sound_ = firing_sounds[static_cast<int>(dwell_.firing())];
@@ -95,22 +104,25 @@ void All_vitrino::mousemotion() {
 
     // A face that appeared under the resting pointer holds its title items too.
     if (settings_.title_dwell) {
-        if (awake) {
+        if (awake && !pause_.paused()) {
             // An item fires once per rest: never a repeat.
             if (title_bar_.dwell_tick(pointer, hover_.offsets()) && settings_.sound) sound_ = Sound::first;
         } else {
             title_bar_.dwell_held();
         }
     }
+    if (caption_step(pointer, awake) && settings_.sound) sound_ = Sound::first;
     if (sound_ != Sound::none) platform_.play_sound(sound_);
 }
 
 void All_vitrino::keytest() {
-    // A typed key replaces the hovered one and fires in this tick.
-    if (const auto key = keyboard_.read(platform_)) {
+    // A typed key replaces the hovered one and fires in this tick. Paused, it is read all the
+    // same, so that it does not wait to fire once the pause ends.
+    if (const auto key = keyboard_.read(platform_); key && !pause_.paused()) {
         buttonpush = *key;
         dwell_.preset_to_fire();
     }
+    if (keyboard_.take_pause()) pause_.toggle(face_);
     ending_ = !platform_.yield();
 }
 

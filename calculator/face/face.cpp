@@ -49,7 +49,17 @@ std::vector<Control> fixed_controls() {
     std::vector<Control> list;
     auto add = [&](std::string_view name, ControlKind kind, ControlRole role, TwipsRect place, Colour back, Colour text,
                    std::string caption, FontRole font, bool visible = true) {
-        list.push_back({std::string(name), kind, role, place, back, text, std::move(caption), visible, font, {}, {}});
+        Control c;
+        c.name = std::string(name);
+        c.kind = kind;
+        c.role = role;
+        c.place = place;
+        c.back = back;
+        c.text_colour = text;
+        c.caption = std::move(caption);
+        c.visible = visible;
+        c.font = font;
+        list.push_back(std::move(c));
     };
     using enum ControlKind;
     using enum ControlRole;
@@ -110,6 +120,7 @@ Face::Face(double scale, Outline outline)
     text1_ = index_of("Text1");
     labelx_ = index_of("Labelx");
     labely_ = index_of("Labely");
+    title_caption_ = controls_[index_of(ControlRole::title)].caption;
 }
 
 // One band per key label, as thick as a stroke on every side, all of them before the first
@@ -211,6 +222,31 @@ void Face::clear_progress() {
 
 void Face::light_title_item(ControlRole role, bool lit) {
     controls_[index_of(role)].back = lit ? highlight_green : title_item_colour(role);
+}
+
+void Face::show_paused(bool paused) {
+    paused_ = paused;
+    controls_[index_of(ControlRole::title)].caption = paused ? std::string(paused_caption) : title_caption_;
+    // Dashes and gaps of four classic pixels each, laid from the stroke's start along its
+    // length, the gaps in the other colour.
+    const int dash = scaled(4, scale_);
+    const Colour other = key_ink_ == white ? black : white;
+    for (const auto& labels : key_labels_) {
+        for (std::size_t k = 0; k < 4; ++k) {
+            Control& stroke = controls_[labels[k]];
+            stroke.dash_parts.clear();
+            stroke.dash_colour = other;
+            if (!paused) continue;
+            const PixelRect r = stroke.pixels();
+            const bool across = r.right - r.left > r.bottom - r.top;
+            const int start = across ? r.left : r.top, end = across ? r.right : r.bottom;
+            for (int at = start + dash; at < end; at += 2 * dash) {
+                const int stop = std::min(at + dash, end);
+                stroke.dash_parts.push_back(across ? PixelRect{at, r.top, stop, r.bottom}
+                                                   : PixelRect{r.left, at, r.right, stop});
+            }
+        }
+    }
 }
 
 Colour minimise_picture_pixel(int x, int y) {

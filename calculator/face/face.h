@@ -1,7 +1,8 @@
 // The calculator's face as data: every control of the main window with its place, colours,
 // caption and visibility, built from the key table and the glyph rule at the scale and in the
 // outline colours that the settings ask for. The engine changes only key label colours, the
-// two hidden captions and the display text; back ends draw it.
+// two hidden captions, the display text and, while paused, the title's caption and the dashes
+// on the keys' outlines; back ends draw it.
 #pragma once
 
 #include <array>
@@ -101,6 +102,10 @@ struct Control {
     // A part of a key's outline stroke drawn green over its back colour, in client pixels:
     // how far the key's dwell has run. Empty but while a dwell shows its progress.
     PixelRect progress_part;
+    // While paused, a key's outline strokes are dashed: these parts of the stroke, in client
+    // pixels, are drawn in `dash_colour` over its back colour. Empty while not paused.
+    std::vector<PixelRect> dash_parts;
+    Colour dash_colour = white;
     // Where it is drawn, in client pixels at the face's scale: `place` by the scale rule.
     PixelRect rect;
 
@@ -155,6 +160,12 @@ public:
     void clear_progress();
     // Lights a title-bar item green while a dwell counts on it, or gives it its own colour back.
     void light_title_item(ControlRole role, bool lit);
+    // The paused look, or the usual one back: the title's caption says how to resume, and
+    // every key's outline is dashed in the other colour of its ink (white in black lines,
+    // black in white ones), which shows on any backdrop and covers no pixel the outline did
+    // not, so the window keeps its shape.
+    void show_paused(bool paused);
+    bool shows_paused() const { return paused_; }
 
     const std::string& display() const { return controls_[text1_].caption; }
     void set_display(std::string text) { controls_[text1_].caption = std::move(text); }
@@ -172,7 +183,14 @@ private:
     Colour key_ink_;
     std::array<std::vector<std::size_t>, key_count> key_labels_;
     std::size_t text1_ = 0, labelx_ = 0, labely_ = 0;
+    std::string title_caption_;
+    bool paused_ = false;
 };
+
+// The title's caption while paused. It starts with a blank, as the classic caption's "A"
+// starts with its own bearing: the title's first column lies under "?", and Windows draws a
+// label's caption from its very edge, where the "P" would lose its stem.
+inline constexpr std::string_view paused_caption = " Paused: rest here";
 
 // The 16 x 16 picture of the minimise item: a white frame with a short bar at the bottom left.
 Colour minimise_picture_pixel(int x, int y);

@@ -1,5 +1,5 @@
 // Which controls of the face have changed their look (back colour, text colour, caption,
-// progress part) since the previous call: the one list that both painters repaint from, and from which the
+// progress part, dashes) since the previous call: the one list that both painters repaint from, and from which the
 // back ends learn that the display's text changed. Hidden controls are never listed.
 #pragma once
 
@@ -27,6 +27,7 @@ private:
         Colour back, text_colour;
         std::string caption;
         PixelRect progress_part;
+        std::vector<PixelRect> dash_parts;
     };
     std::vector<Look> looks_;  // indexed like the face's controls
     std::vector<std::size_t> changed_;

@@ -27,6 +27,8 @@ std::optional<KeyCode> Keyboard::read(Platform& platform) {
     if (!typing_) return std::nullopt;
     // Typed mode reads the presses that the back end queued, not the key state.
     if (reading_ == KeyReading::typed) return typed_keys_.take();
+    // Pause is read on its own, ahead of the scans, which end at the first key they find.
+    if (pause_key_ && platform.async_key_state(vk::pause) == just_pressed) pause_pressed_ = true;
     return poll(platform);
 }
 
@@ -36,6 +38,10 @@ void Keyboard::key_stroke(const KeyStroke& stroke) {
 
 void Keyboard::key_typed(const TypedPress& press) {
     if (!typing_ || reading_ != KeyReading::typed) return;
+    if (press.key == TypedKey::pause) {
+        if (pause_key_ && !press.shortcut) pause_pressed_ = true;
+        return;
+    }
     if (const auto code = key_for_press(press)) typed_keys_.push(*code);
 }
 

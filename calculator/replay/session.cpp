@@ -51,14 +51,17 @@ long long ticks(std::string_view word) {
 }
 
 ControlRole title_item(std::string_view word) {
+    if (word == "caption") return ControlRole::title;
     if (word == "help") return ControlRole::help;
     if (word == "minimise") return ControlRole::minimise;
     if (word == "close") return ControlRole::close;
-    throw ReplayError("no title item is called '" + std::string(word) + "'; give help, minimise or close");
+    throw ReplayError("no title item is called '" + std::string(word) + "'; give caption, help, minimise or close");
 }
 
 const char* name_of(std::optional<ControlRole> item) {
+    if (item == ControlRole::title) return "caption";
     if (item == ControlRole::help) return "help";
+    if (item == ControlRole::minimise) return "minimise";
     if (item == ControlRole::close) return "close";
     if (item == ControlRole::help_close) return "help-close";
     return "none";
@@ -122,7 +125,8 @@ void ReplaySession::run_command(std::string_view line) {
         const auto args = words(rest, 2);
         const auto role = title_item(args[0]);
         const long long count = ticks(args[1]);
-        // The middle of the item.
+        // The middle of the item, or of where it was while the calculator is minimised: the
+        // window keeps its place, as the window system keeps it for the calculator.
         const PixelRect r = calculator_.face().control(calculator_.face().index_of(role)).pixels();
         move_to_client({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
         rest_for(count);
@@ -147,6 +151,9 @@ void ReplaySession::run_command(std::string_view line) {
     } else if (command == "second-start") {
         words(rest, 0);
         calculator_.come_forward();
+    } else if (command == "press") {
+        if (rest != "pause") throw ReplayError("press takes pause, not '" + std::string(rest) + "'");
+        press_pause();
     } else if (command == "caps") {
         if (rest != "on" && rest != "off") throw ReplayError("caps takes on or off, not '" + std::string(rest) + "'");
         platform_.caps_lock = rest == "on";
@@ -167,6 +174,7 @@ std::string ReplaySession::status() const {
                 " window=" + (platform_.ending ? "ended" : states[static_cast<int>(platform_.state)]) +
                 " help=" + (platform_.help_open ? "open" : "closed");
     }
+    if (calculator_.settings().pause) text += calculator_.paused() ? " paused=yes" : " paused=no";
     if (calculator_.settings().sound) {
         static constexpr const char* sounds[] = {"none", "first", "repeat"};
         text += std::string(" sound=") + sounds[static_cast<int>(line_sound_)];
@@ -249,6 +257,9 @@ std::pair<int, int> ReplaySession::outline_progress() const {
 
 std::optional<ControlRole> ReplaySession::lit_title_item() const {
     const Face& face = calculator_.face();
+    for (ControlRole role : {ControlRole::title, ControlRole::minimise}) {
+        if (face.control(face.index_of(role)).back == highlight_green) return role;
+    }
     if (face.control(face.index_of(ControlRole::help)).back == highlight_green) return ControlRole::help;
     if (face.control(face.index_of(ControlRole::close)).back == highlight_green) return ControlRole::close;
     if (platform_.help_close_lit) return ControlRole::help_close;
@@ -279,6 +290,18 @@ void ReplaySession::type(std::string_view text) {
         platform_.release_all();
         tick();
     }
+}
+
+// The Pause key pressed and released, as the keyboard reads it in either mode.
+void ReplaySession::press_pause() {
+    if (calculator_.settings().keys == KeyReading::typed) {
+        calculator_.key_typed(TypedPress{.key = TypedKey::pause});
+    } else {
+        platform_.press(vk::pause);
+    }
+    tick();
+    platform_.release_all();
+    tick();
 }
 
 // Typed mode takes characters, not keys: any character can be typed, as some layout types it.

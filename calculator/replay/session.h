@@ -38,6 +38,7 @@ public:
     void help_over(KeyCode code);
     void rest_for(long long ticks);
     void type(std::string_view text);
+    void press_pause();
 
     All_vitrino& calculator() { return calculator_; }
     FakePlatform& platform() { return platform_; }

@@ -62,6 +62,7 @@ struct Settings {
     SessionToggle repeat{true};
     bool title_dwell = false;  // "?", "X" and the help window's "close" also fire by resting
     bool progress = false;     // the lit key shows how far its dwell has run
+    bool pause = false;        // resting on the caption, or the Pause key, pauses every dwell
     bool typing = true;        // keys typed anywhere on the desktop reach the calculator
     KeyReading keys = KeyReading::classic;
     int slip_ticks = 0;         // how long the pointer may be off a key and come back to its dwell (0 to 40)

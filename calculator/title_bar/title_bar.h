@@ -1,7 +1,7 @@
 // The calculator's own title bar. Its items are controls of the face with a title role: the
 // title label drags the window, and a click on the picture, "X" or "?" runs the item's command
 // (title_commands.h). No other control reacts to the pointer's buttons. With title dwell on,
-// resting on "?", "X" or the help window's "close" runs their commands too.
+// resting on "?", minimise, "X" or the help window's "close" runs their commands too.
 #pragma once
 
 #include <optional>

@@ -32,9 +32,9 @@ struct TitleItem {
 
 inline constexpr std::array<TitleItem, 4> title_items{{
     {ControlRole::help, &TitleCommands::show_help, true},
-    // Nothing could bring a minimised calculator back by resting, but the help window's "close",
-    // which can be rested on while the calculator is minimised: so minimise only by a click.
-    {ControlRole::minimise, &TitleCommands::minimise, false},
+    // A rest where the caption was brings a minimised calculator back, so minimising by a rest
+    // leaves a way back that needs no click.
+    {ControlRole::minimise, &TitleCommands::minimise, true},
     {ControlRole::close, &TitleCommands::close_program, true},
     {ControlRole::help_close, &TitleCommands::close_help, true},
 }};

@@ -1,4 +1,4 @@
-// Resting on the title bar's "?" and "X", and on the help window's "close" button, fires them as
+// Resting on the title bar's "?", minimise and "X", and on the help window's "close" button, fires them as
 // a click does, for users who cannot click (title dwell on). The dwell and the tolerance are the
 // keys', "X" taking the longer dwell of "c" and "<"; an item fires once per rest and again only
 // after the pointer has left it, since its command takes it away anyway.

@@ -58,6 +58,7 @@ void fill(HDC dc, const RECT& rect, Colour colour) {
 
 FacePainter::FacePainter(double scale)
     : client_(scaled(client_size, scale)),
+      scale_(scale),
       picture_size_(minimise_picture_size_at(scale)),
       buffer_dc_(nullptr),
       buffer_(make_back_buffer(client_)),
@@ -91,8 +92,19 @@ void FacePainter::draw_control(HDC dc, const Control& control) {
     RECT rect = to_rect(control.pixels());
     fill(dc, rect, control.back);
     if (!(control.progress_part == PixelRect{})) fill(dc, to_rect(control.progress_part), highlight_green);
+    for (const PixelRect& part : control.dash_parts) fill(dc, to_rect(part), control.dash_colour);
     if (control.kind == ControlKind::picture) {
         BitBlt(dc, rect.left, rect.top, picture_size_, picture_size_, picture_dc_.get(), 0, 0, SRCCOPY);
+        // Lit while a dwell counts on it: its background takes the item's back colour.
+        if (control.back != title_item_colour(control.role)) {
+            for (int y = 0; y < picture_size_; ++y) {
+                for (int x = 0; x < picture_size_; ++x) {
+                    if (minimise_picture_pixel(x, y, scale_) == title_blue) {
+                        SetPixelV(dc, rect.left + x, rect.top + y, control.back);
+                    }
+                }
+            }
+        }
         return;
     }
     if (control.caption.empty()) return;

@@ -37,6 +37,7 @@ private:
     void draw_control(HDC dc, const Control& control);
 
     PixelSize client_;
+    double scale_;
     int picture_size_;
     std::array<winapi::Font, face_font_count> fonts_;
 

@@ -45,6 +45,7 @@ public:
 
     HWND handle() const { return window_.get(); }
     All_vitrino& engine() { return vitrino_; }
+    Win32Platform& platform() { return platform_; }
 
 private:
     friend LRESULT CALLBACK winapi::window_proc<MainWindow>(HWND, UINT, WPARAM, LPARAM);

@@ -6,11 +6,13 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <string>
 
 #include "base/loop_body.h"
 #include "base/tick_schedule.h"
+#include "loop/run_loop.h"
 #include "message/message_dialog.h"
 #include "win32/push_button.h"
 #include "win32/resource.h"
@@ -174,17 +176,23 @@ private:
     winapi::OwnedWindow window_;
 };
 
-// The one place that drives the message until the program's run loop drives it as it drives
-// the calculator: a pass at each polling pause, until it is dismissed.
-void run_until_dismissed(LoopBody& body) {
-    while (body.pass()) Sleep(static_cast<DWORD>(polling_pause.count()));
-}
+// The message window follows the pointer through its own messages, not raw input: the run
+// loop ticks on until it is dismissed, and each pass dispatches what came meanwhile.
+class MessageTicks final : public TickingWaiting {
+public:
+    bool sleep_until(TickSchedule::TimePoint deadline) override {
+        const auto delay = std::chrono::ceil<std::chrono::milliseconds>(deadline - TickSchedule::Clock::now());
+        if (delay.count() > 0) Sleep(static_cast<DWORD>(delay.count()));
+        return true;
+    }
+};
 
 }  // namespace
 
 void show_message(std::string_view text) {
     MessageWindow window(GetModuleHandleW(nullptr), text);
-    run_until_dismissed(window);
+    MessageTicks ticks;
+    run_loop(window, ticks);
 }
 
 }  // namespace vitrino::win32

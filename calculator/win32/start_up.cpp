@@ -9,6 +9,7 @@
 
 #include "message/message_dialog.h"
 #include "win32/message_window.h"
+#include "win32/screen_layout.h"
 #include "winapi/handle.h"
 #include "winapi/text.h"
 
@@ -70,6 +71,36 @@ void tell_user(const std::string& text, bool is_error) {
     if (write_to(GetStdHandle(is_error ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE), text)) return;
     if (write_to_parent_console(text)) return;
     show_message(is_error ? did_not_start_message(text) : text);
+}
+
+bool CalculatorBody::pass() {
+    if (!window_.engine().polling_pass()) return false;
+    window_.show_changes();
+    return true;
+}
+
+bool Win32StartUp::claim_instance() {
+    claim_ = InstanceClaim::claim();
+    return claim_.has_value();
+}
+
+ScreenLayout Win32StartUp::screen_layout() { return win32::screen_layout(); }
+
+ScreenPoint Win32StartUp::pointer() {
+    POINT pointer{};
+    GetCursorPos(&pointer);
+    return {pointer.x, pointer.y};
+}
+
+LoopBody* Win32StartUp::open(const Settings& settings, const Session&, const Opening& opening, WindowPlace place) {
+    window_ = std::make_unique<MainWindow>(instance_, settings, opening.corner, std::move(place));
+    if (!window_->handle()) return nullptr;
+    window_->engine().load();
+    // Classic mode polls the keys' state, which no wait would see change: their raw input
+    // wakes it. Typed mode reads the keyboard's raw input, registered for it already.
+    waiting_ = std::make_unique<MessageWaiting>(*window_, settings.typing && settings.keys == KeyReading::classic);
+    body_ = std::make_unique<CalculatorBody>(*window_);
+    return body_.get();
 }
 
 }  // namespace vitrino::win32

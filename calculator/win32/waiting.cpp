@@ -2,6 +2,8 @@
 // the queue when a wait begins ends it too (MWMO_INPUTAVAILABLE), not only one that comes later.
 #include "win32/waiting.h"
 
+#include "win32/main_window.h"
+
 namespace vitrino::win32 {
 namespace {
 
@@ -39,7 +41,10 @@ bool is_raw_motion(const MSG& message) {
     return read != static_cast<UINT>(-1) && header.dwType == RIM_TYPEMOUSE;
 }
 
-bool Waiting::sleep_until(TickSchedule::TimePoint deadline) {
+MessageWaiting::MessageWaiting(MainWindow& window, bool keys)
+    : window_(window), raw_input_(window.handle(), keys, true) {}
+
+bool MessageWaiting::sleep_until(TickSchedule::TimePoint deadline) {
     const auto delay = deadline - TickSchedule::Clock::now();
     if (delay <= delay.zero()) return true;  // the pass handles the messages waiting now
     if (!timer_.signal_after(delay)) {
@@ -52,14 +57,40 @@ bool Waiting::sleep_until(TickSchedule::TimePoint deadline) {
             MsgWaitForMultipleObjectsEx(1, &timer, INFINITE, messages_but_raw_input, MWMO_INPUTAVAILABLE);
         // The timer, or a wait that failed: a tick rather than a spin.
         if (woke != WAIT_OBJECT_0 + 1) return true;
-        if (!handle_messages_()) return false;
+        if (!window_.dispatch_messages()) return false;
+        window_.show_changes();
     }
 }
 
-bool Waiting::wait_for_message(std::chrono::milliseconds longest) {
-    const DWORD woke =
-        MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(longest.count()), QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-    return woke != WAIT_FAILED;
+bool MessageWaiting::take_events_came() { return window_.take_events_came(); }
+
+Woke MessageWaiting::wait(std::span<SourceWaits> sources, std::chrono::milliseconds longest) {
+    handles_.clear();
+    std::vector<SourceWaits*> owners;
+    for (SourceWaits& source : sources) {
+        for (const WaitHandle handle : source.handles) {
+            // The system waits on at most this many besides the message queue.
+            if (handles_.size() == MAXIMUM_WAIT_OBJECTS - 1) break;
+            handles_.push_back(reinterpret_cast<HANDLE>(handle));
+            owners.push_back(&source);
+        }
+    }
+    const auto count = static_cast<DWORD>(handles_.size());
+    const DWORD woke = MsgWaitForMultipleObjectsEx(count, handles_.data(), static_cast<DWORD>(longest.count()),
+                                                   QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    if (woke == WAIT_TIMEOUT) return Woke::timeout;
+    if (woke == WAIT_OBJECT_0 + count) return Woke::event;
+    for (const DWORD first : {WAIT_OBJECT_0, WAIT_ABANDONED_0}) {
+        if (woke >= first && woke < first + count) {
+            owners[woke - first]->ready = true;
+            return Woke::source;
+        }
+    }
+    return Woke::failed;
 }
+
+std::optional<ScreenPoint> MessageWaiting::pointer() { return window_.platform().cursor_position(); }
+
+std::optional<ScreenPoint> MessageWaiting::pointer_seen() { return window_.platform().pointer_seen(); }
 
 }  // namespace vitrino::win32

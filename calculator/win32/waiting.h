@@ -8,10 +8,10 @@
 #include <windows.h>
 
 #include <chrono>
-#include <functional>
-#include <utility>
+#include <vector>
 
 #include "base/tick_schedule.h"
+#include "loop/waiting.h"
 #include "winapi/waitable_timer.h"
 
 namespace vitrino::win32 {
@@ -36,24 +36,31 @@ private:
 // The mouse's raw input only wakes the loop; whether the pointer moved, the next query tells.
 bool is_raw_motion(const MSG& message);
 
-class Waiting {
+class MainWindow;
+
+// The run loop's waiting over the main window's message queue.
+class MessageWaiting final : public Waiting {
 public:
-    // `handle_messages` dispatches the messages waiting now and shows what they changed; it
-    // answers false once the program is ending.
-    explicit Waiting(std::function<bool()> handle_messages) : handle_messages_(std::move(handle_messages)) {}
+    // Registers the raw input that wakes an idle calculator for the window, the keyboard's
+    // with `keys`, for as long as this object lives.
+    MessageWaiting(MainWindow& window, bool keys);
 
-    // Sleeps until the deadline, on the clock the schedule reads, handling window messages as
-    // they come. Raw input does not end the sleep: the tick's own dispatch takes it. False
-    // once the program is ending.
-    bool sleep_until(TickSchedule::TimePoint deadline);
-
-    // Returns when a message or raw input has come, or `longest` passed; false when it could
-    // not wait at all.
-    bool wait_for_message(std::chrono::milliseconds longest);
+    TickSchedule::TimePoint now() override { return TickSchedule::Clock::now(); }
+    // Handles window messages as they come and shows what they changed. Raw input does not end
+    // the sleep: the tick's own dispatch takes it.
+    bool sleep_until(TickSchedule::TimePoint deadline) override;
+    bool wakes_on_motion() const override { return raw_input_.motion(); }
+    bool take_events_came() override;
+    // Any message or raw input ends it, or one of the sources' handles.
+    Woke wait(std::span<SourceWaits> sources, std::chrono::milliseconds longest) override;
+    std::optional<ScreenPoint> pointer() override;
+    std::optional<ScreenPoint> pointer_seen() override;
 
 private:
+    MainWindow& window_;
+    RawInputSelection raw_input_;
     winapi::WaitableTimer timer_;
-    std::function<bool()> handle_messages_;
+    std::vector<HANDLE> handles_;  // the sources' handles in turn, as the latest wait took them
 };
 
 }  // namespace vitrino::win32

@@ -97,8 +97,12 @@ void FacePainter::draw(const Control& control) {
         fill(highlight_green, part.left + client_x_, part.top + client_y_, part.right - part.left,
              part.bottom - part.top);
     }
+    for (const PixelRect& part : control.dash_parts) {
+        fill(control.dash_colour, part.left + client_x_, part.top + client_y_, part.right - part.left,
+             part.bottom - part.top);
+    }
     switch (control.kind) {
-        case ControlKind::picture: draw_minimise_picture(box); break;
+        case ControlKind::picture: draw_minimise_picture(box, control.back); break;
         case ControlKind::text_box: {
             // A frame as thick as the strokes, in black; the text starts a few pixels in.
             const int t = stroke_;
@@ -124,11 +128,13 @@ void FacePainter::draw_display_text(const Control& text_box, const XRectangle& b
                     std::string_view(text_box.caption).substr(fit.first), xlib::TextAlign::left, inset);
 }
 
-void FacePainter::draw_minimise_picture(const XRectangle& box) {
+void FacePainter::draw_minimise_picture(const XRectangle& box, Colour back) {
     const int size = minimise_picture_size_at(scale_);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            XSetForeground(display_, gc_.get(), palette_.pixel(minimise_picture_pixel(x, y, scale_)));
+            // Its background is the item's back colour, green while a dwell counts on it.
+            const Colour pixel = minimise_picture_pixel(x, y, scale_);
+            XSetForeground(display_, gc_.get(), palette_.pixel(pixel == title_blue ? back : pixel));
             XDrawPoint(display_, buffer_.get(), gc_.get(), box.x + x, box.y + y);
         }
     }

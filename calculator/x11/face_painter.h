@@ -35,7 +35,7 @@ private:
     XRectangle box_of(const Control& control) const;
     void draw(const Control& control);
     void fill(Colour colour, int x, int y, int width, int height);
-    void draw_minimise_picture(const XRectangle& box);
+    void draw_minimise_picture(const XRectangle& box, Colour back);
     void draw_display_text(const Control& text_box, const XRectangle& box);
 
     Display* display_;

@@ -7,13 +7,14 @@
 #include <X11/keysym.h>
 
 #include <string>
-#include <thread>
 
 #include "base/loop_body.h"
 #include "base/tick_schedule.h"
+#include "loop/run_loop.h"
 #include "message/message_dialog.h"
 #include "x11/atoms.h"
 #include "x11/face_fonts.h"
+#include "x11/waiting.h"
 #include "x11/window_class.h"
 #include "xlib/palette.h"
 #include "xlib/push_button.h"
@@ -161,11 +162,15 @@ private:
     bool painted_lit_ = false;
 };
 
-// The one place that drives the message until the program's run loop drives it as it drives
-// the calculator: a pass at each polling pause, until it is dismissed.
-void run_until_dismissed(LoopBody& body) {
-    while (body.pass()) std::this_thread::sleep_for(polling_pause);
-}
+// The message window follows the pointer through its own events, not raw motion: the run
+// loop ticks on until it is dismissed.
+class MessageTicks final : public TickingWaiting {
+public:
+    bool sleep_until(TickSchedule::TimePoint deadline) override {
+        x11::sleep_until(deadline);
+        return true;
+    }
+};
 
 }  // namespace
 
@@ -174,7 +179,8 @@ void show_message(std::string_view text) {
     if (!display) return;
     xlib::report_x_errors(display.get());
     MessageWindow window(display.get(), did_not_start_message(text));
-    run_until_dismissed(window);
+    MessageTicks ticks;
+    run_loop(window, ticks);
 }
 
 }  // namespace vitrino::x11

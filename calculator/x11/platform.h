@@ -1,9 +1,9 @@
 // The native X11 shell of the calculator: it is the engine's Platform, owns the windows and
-// the one All_vitrino object, and runs the polling loop. Window events, of the main window
-// and the help window alike, run only inside yield(), one at a time.
+// the one All_vitrino object, and is what the run loop drives. Window events, of the main
+// window and the help window alike, run only inside yield(), one at a time.
 //
-// Where to start reading: run() loads the engine and runs the loop; yield() dispatches events
-// through the handler table in platform.cpp.
+// Where to start reading: load() loads the engine, pass() is one tick; yield() dispatches
+// events through the handler table in platform.cpp.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -11,8 +11,11 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "app/all_vitrino.h"
+#include "base/loop_body.h"
+#include "loop/waiting.h"
 #include "x11/accessibility.h"
 #include "x11/atoms.h"
 #include "x11/face_painter.h"
@@ -26,7 +29,9 @@
 
 namespace vitrino::x11 {
 
-class Shell final : public Platform {
+// As the run loop's extra source, the shell brings its own deadlines (the window manager's
+// time to iconify or place the window) and a stop signal's pending end.
+class Shell final : public Platform, public LoopBody, public ExtraSource {
 public:
     // The main window opens with its outer corner at `corner`, at the settings' scale, which
     // must be a factor by now (auto read from the desktop). The XInput opcode is needed only
@@ -34,10 +39,23 @@ public:
     Shell(Display* display, std::optional<int> xinput_opcode, const Settings& settings, const Session& session,
           ScreenPoint corner, WindowPlace place);
 
-    // Runs until "X", the window manager's close, or SIGINT/SIGTERM/SIGHUP ends the program:
-    // a pass at each tick of the schedule, and while the engine is idle, no tick until an
-    // event comes or idle_poll has passed.
-    void run();
+    // Loads the engine and paints the whole face, once, before the loop's first pass.
+    void load();
+
+    // A tick: the engine's pass and the repaint of what it changed. False once "X", the
+    // window manager's close, or SIGINT/SIGTERM/SIGHUP ends the program.
+    bool pass() override;
+    bool idle() const override { return calculator_.idle(); }
+    // Raw motion is selected: an idle wait ends when the pointer moves.
+    bool wakes_on_motion() const { return wakes_on_motion_; }
+    // Whether an event besides raw motion came since the last call.
+    bool take_events_came() { return std::exchange(events_came_, false); }
+    // Where the latest cursor_position() saw the pointer.
+    std::optional<ScreenPoint> pointer_seen() const { return pointer_seen_; }
+
+    void prepare(SourceWaits& waits, TickSchedule::TimePoint now) override;
+    bool work_pending() const override;
+    void dispatch(const SourceWaits& waits, TickSchedule::TimePoint now) override;
 
     // The pointer from the server, the keys from the raw key events. Under XWayland the
     // pointer is unknown while it is on none of the calculator's windows: the server's
@@ -96,8 +114,6 @@ private:
     // What the window manager had time enough to do and did not: iconify the window (it is
     // withdrawn instead), or put it where it was to land (its place then counts as it is).
     void settle_window(TickSchedule::TimePoint now);
-    // How long an idle wait may last: until the next idle look, or a moment to settle.
-    std::chrono::milliseconds longest_wait(TickSchedule::TimePoint now) const;
 
     Display* display_;
     double scale_;
@@ -108,14 +124,16 @@ private:
     xlib::Palette face_palette_;
     MainWindow main_;
     FacePainter painter_;
-    std::optional<RawKeys> keys_;       // only while typing is on
-    bool wakes_on_motion_;              // raw motion selected: the loop may block while idle
-    bool events_came_ = false;          // an event besides raw motion came in the latest pass
+    std::optional<RawKeys> keys_;  // only while typing is on
+    bool wakes_on_motion_;         // raw motion selected: the loop may block while idle
+    bool events_came_ = false;     // an event besides raw motion came since the loop last asked
+    std::optional<ScreenPoint> pointer_seen_;
     std::unique_ptr<HelpWindow> help_;  // only while it is shown
     Window focus_before_help_ = None;   // the active window when the help window opened
     // Only with the sound on, and where it can play.
     std::unique_ptr<SoundPlayer> sound_;
     All_vitrino calculator_;
+    std::size_t display_index_;
     // Only with --accessibility on, where the session has an accessibility bus; declared after
     // the calculator it looks at, so that it goes first.
     bool accessibility_on_;

@@ -34,6 +34,7 @@ constexpr KeysymKey named[] = {
     {XK_Delete, TypedKey::delete_key},
     {XK_KP_Delete, TypedKey::delete_key},
     {XK_KP_Decimal, TypedKey::keypad_decimal},
+    {XK_Pause, TypedKey::pause},
 };
 
 std::optional<char32_t> character_of(KeySym keysym) {

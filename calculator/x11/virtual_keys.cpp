@@ -13,11 +13,11 @@ struct KeysymRow {
 };
 
 constexpr KeysymRow rows[] = {
-    {XK_BackSpace, 8},     {XK_Return, 13},      {XK_KP_Enter, 13},      {XK_Shift_L, 16},     {XK_Shift_R, 16},
-    {XK_Caps_Lock, 20},    {XK_space, 32},       {XK_KP_Multiply, 106},  {XK_KP_Add, 107},     {XK_KP_Separator, 108},
-    {XK_KP_Subtract, 109}, {XK_KP_Decimal, 110}, {XK_KP_Divide, 111},    {XK_semicolon, 186},  {XK_equal, 187},
-    {XK_comma, 188},       {XK_minus, 189},      {XK_period, 190},       {XK_slash, 191},      {XK_grave, 192},
-    {XK_bracketleft, 219}, {XK_backslash, 220},  {XK_bracketright, 221}, {XK_apostrophe, 222},
+    {XK_BackSpace, 8},      {XK_Return, 13},       {XK_KP_Enter, 13},    {XK_Shift_L, 16},       {XK_Shift_R, 16},
+    {XK_Pause, 19},         {XK_Caps_Lock, 20},    {XK_space, 32},       {XK_KP_Multiply, 106},  {XK_KP_Add, 107},
+    {XK_KP_Separator, 108}, {XK_KP_Subtract, 109}, {XK_KP_Decimal, 110}, {XK_KP_Divide, 111},    {XK_semicolon, 186},
+    {XK_equal, 187},        {XK_comma, 188},       {XK_minus, 189},      {XK_period, 190},       {XK_slash, 191},
+    {XK_grave, 192},        {XK_bracketleft, 219}, {XK_backslash, 220},  {XK_bracketright, 221}, {XK_apostrophe, 222},
 };
 
 struct KeysymRange {

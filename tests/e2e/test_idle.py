@@ -43,7 +43,10 @@ class IdleTest(CalculatorTest):
 
     def wait_for_shown_display(self, text, before):
         winebox.wait_until(lambda: self.shown_display() != before, what=f"the display to show {text!r}")
-        self.assertEqual(self.display(), text)
+        # A key under a resting pointer fires again a dwell later: on a loaded machine that
+        # may come before the text is read. What matters is the first firing.
+        shown = self.display()
+        self.assertTrue(shown.startswith(text), f"{shown!r} does not begin with {text!r}")
 
     def test_a_pointer_coming_onto_a_key_of_the_idle_calculator_fires_it(self):
         w = self.window

@@ -166,12 +166,13 @@ TEST_F(TitleDrag, WithNoAnchorYetTheLabelCornerComesUnderThePointer) {
     EXPECT_EQ(move->dy, 6);
 }
 
-// Each item fires by resting on it with what a click on it runs; minimise never does.
-TEST(TitleDwell, HelpAndXFireAfterTheDwellAsAClickWouldAndMinimiseNever) {
+// Each item fires by resting on it with what a click on it runs, minimise too: a rest where
+// the caption was brings the calculator back.
+TEST(TitleDwell, HelpMinimiseAndXFireAfterTheDwellAsAClickWould) {
     const struct {
         ClientPoint item;
         Commands ran;
-    } cases[] = {{help, {"help"}}, {close_x, {"close"}}, {picture, {}}};
+    } cases[] = {{help, {"help"}}, {close_x, {"close"}}, {picture, {"minimise"}}};
     for (const auto& c : cases) {
         OnFace t;
         t.rest(c.item, 15);

@@ -5,6 +5,7 @@
 #include <X11/keysym.h>
 
 #include "keyboard/keymap.h"
+#include "x11/typed_keys.h"
 #include "x11/virtual_keys.h"
 
 namespace vitrino::x11 {
@@ -38,6 +39,13 @@ TEST(VirtualKeys, KeysThePollNeverReadsHaveNone) {
     for (const KeySym keysym : {XK_Home, XK_KP_Home, XK_Control_L, XK_Escape, XK_Num_Lock}) {
         EXPECT_FALSE(virtual_key_for(keysym).has_value()) << keysym;
     }
+}
+
+// The Pause key reaches both keyboard modes: the classic poll by its virtual key, typed mode
+// as a named key.
+TEST(VirtualKeys, PauseIsReadInBothModes) {
+    EXPECT_EQ(virtual_key_for(XK_Pause), vk::pause);
+    EXPECT_EQ(typed_press(XK_Pause), TypedPress{.key = TypedKey::pause});
 }
 
 }  // namespace
