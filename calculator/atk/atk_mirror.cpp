@@ -60,7 +60,6 @@ AtkMirror::~AtkMirror() {
 }
 
 void AtkMirror::after_pass() {
-    context_.dispatch_pending();
     const AccessibleNotices notices = model_.take_notices();
     if (notices.display_changed) {
         AtkObject* display = objects_[display_node];

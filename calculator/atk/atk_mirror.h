@@ -23,8 +23,9 @@ public:
     AtkMirror(const AtkMirror&) = delete;
     AtkMirror& operator=(const AtkMirror&) = delete;
 
-    // After each pass: the model's notices as signals, and the bridge's requests answered.
+    // After each pass: the model's notices as signals.
     void after_pass();
+    // The bridge's requests come through it: the run loop's extra source.
     GlibContext& context() { return context_; }
 
 private:

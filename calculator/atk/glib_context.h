@@ -1,37 +1,36 @@
 // GLib's default main context, run from the program's own loop instead of a GLib main loop:
-// its descriptors join the loop's idle wait, and what they bring is dispatched between passes.
+// as one of the loop's extra sources, its descriptors and timeouts join the idle wait.
 #pragma once
 
 #include <glib.h>
-#include <poll.h>
 
-#include <chrono>
-#include <optional>
 #include <vector>
+
+#include "loop/waiting.h"
 
 namespace vitrino::atk {
 
-class GlibContext {
+class GlibContext final : public ExtraSource {
 public:
     GlibContext();
     ~GlibContext();
     GlibContext(const GlibContext&) = delete;
     GlibContext& operator=(const GlibContext&) = delete;
 
-    // Before an idle wait: appends the context's descriptors to `fds` and says how long the
-    // wait may last for its timeouts (nothing: as long as it likes). Dispatches what is due
-    // already, so that the wait never waits for work at hand.
-    std::optional<std::chrono::milliseconds> prepare(std::vector<pollfd>& fds);
-    // After the wait, with the descriptors appended at `first` as the wait left them: runs what
-    // came. Between passes without a wait, checks the descriptors without waiting.
-    void dispatch(const std::vector<pollfd>& fds, std::size_t first);
-    void dispatch_pending();
+    // The context's descriptors, and its next timeout as the deadline (now, where a source is
+    // ready already).
+    void prepare(SourceWaits& waits, TickSchedule::TimePoint now) override;
+    // A source is ready: looked at without waiting, and without running it.
+    bool work_pending() const override;
+    // Runs what the latest wait brought; between passes without a wait, looks once without
+    // waiting, so that a client's request is answered while the calculator is busy too.
+    void dispatch(const SourceWaits& waits, TickSchedule::TimePoint now) override;
 
 private:
     GMainContext* context_;
-    std::vector<GPollFD> polled_;
+    std::vector<GPollFD> polled_;  // as the latest prepare queried them, in the waits' order
     gint priority_ = 0;
-    bool prepared_ = false;
+    bool prepared_ = false;  // a prepare not yet followed by its check
 };
 
 }  // namespace vitrino::atk

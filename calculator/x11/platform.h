@@ -56,6 +56,8 @@ public:
     void prepare(SourceWaits& waits, TickSchedule::TimePoint now) override;
     bool work_pending() const override;
     void dispatch(const SourceWaits& waits, TickSchedule::TimePoint now) override;
+    // The accessibility's own source for the run loop, once load() started it; nothing without.
+    ExtraSource* accessibility_source() { return accessibility_ ? &accessibility_->source() : nullptr; }
 
     // The pointer from the server, the keys from the raw key events. Under XWayland the
     // pointer is unknown while it is on none of the calculator's windows: the server's
