@@ -108,11 +108,7 @@ bool AccessibleCalculator::showing(std::size_t node) {
     return true;
 }
 
-bool AccessibleCalculator::paused() const {
-    // The calculator has no pause yet: once the front has one, its state goes here, and the
-    // frame's name, its notice and announcement follow it.
-    return false;
-}
+bool AccessibleCalculator::paused() const { return calculator_.paused(); }
 
 bool AccessibleCalculator::act(std::size_t node) {
     if (!has_action(node) || !present(node)) return false;

@@ -178,5 +178,38 @@ TEST(AccessibleNotices, OneAnnouncementATickWithTheLatestText) {
     EXPECT_EQ(model.text(help_dialog_node + 2).substr(0, 15), "Vitrino program");
 }
 
+TEST(AccessibleNotices, ThePauseIsAnnouncedAndShownInTheFrame) {
+    Settings pause_on;
+    pause_on.pause = true;
+    ReplaySession s(pause_on);
+    AccessibleCalculator model(s.calculator(), s.platform());
+    const std::string frame = model.name(frame_node);
+    const struct {
+        const char* step;
+        bool paused;
+        const char* announcement;
+        std::string frame_name;
+    } cases[] = {
+        {"paused", true, "paused", frame + " (paused)"},
+        {"resumed", false, "resumed", frame},
+    };
+    for (const auto& c : cases) {
+        s.run_command("press pause");
+        ASSERT_EQ(s.calculator().paused(), c.paused) << c.step;
+        const AccessibleNotices notices = model.take_notices();
+        EXPECT_TRUE(notices.paused_changed) << c.step;
+        EXPECT_EQ(notices.announcement, c.announcement) << c.step;
+        EXPECT_EQ(model.name(frame_node), c.frame_name) << c.step;
+        EXPECT_EQ(model.paused(), c.paused) << c.step;
+        EXPECT_FALSE(model.take_notices().paused_changed) << c.step << ": told once";
+    }
+    s.run_command("press pause");
+    model.take_notices();
+    model.act(key_node(4));
+    EXPECT_EQ(s.calculator().display(), "4") << "an action is not paused";
+    EXPECT_EQ(model.take_notices().announcement, "4");
+    EXPECT_TRUE(s.calculator().paused());
+}
+
 }  // namespace
 }  // namespace vitrino
