@@ -35,6 +35,10 @@ packages=(
     # calculator loads at run time, and a real PulseAudio server with parec, which the sound
     # tests and bench/sound_delay.py start on a null sink and record from
     libcanberra0 libcanberra-pulse pulseaudio pulseaudio-utils
+    # screen readers and voice control: ATK to build against (its bridge, loaded at run time,
+    # and libdbus's header for the bus check come with it), and for the accessibility tests
+    # the accessibility bus and registry with a real client, pyatspi
+    libatk1.0-dev libatk-bridge2.0-dev libdbus-1-dev at-spi2-core python3-pyatspi
     # packaging: the Debian package and its checks, the man page, the Windows installer
     dpkg-dev fakeroot lintian desktop-file-utils appstream man-db nsis zip librsvg2-bin
 )

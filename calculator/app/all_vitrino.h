@@ -130,6 +130,10 @@ public:
     void key_stroke(const KeyStroke& stroke);
     // A press as the keyboard took it from a stroke: what vitrino-replay types.
     void key_typed(const TypedPress& press);
+    // A key pressed on purpose through an assistive technology (a screen reader's or voice
+    // control's "press"): it fires at once, as a typed key fires, whatever the pointer does,
+    // whatever the settings, and also while the window is minimised.
+    void press_key(KeyCode code);
 
     // The title bar's commands; the window system's close request runs close_program too.
     void minimise() override;

@@ -130,6 +130,12 @@ void All_vitrino::key_stroke(const KeyStroke& stroke) { keyboard_.key_stroke(str
 
 void All_vitrino::key_typed(const TypedPress& press) { keyboard_.key_typed(press); }
 
+void All_vitrino::press_key(KeyCode code) {
+    buttonpush = code;
+    run_action();
+    buttonpush = std::int16_t{-1};
+}
+
 void All_vitrino::run_action() {
     std::string display = face_.display();
     arithmetic_.fire(static_cast<KeyCode>(buttonpush.number_or_zero()), display);

@@ -18,6 +18,10 @@ struct PointerOffsets {
     double h = 0, v = 0;
 };
 
+// Whether a pointer at this point of the screen, with the window where its frame lies and its
+// face at a scale, is on a key: the tick's own hit test, offsets read back from text and all.
+bool key_hit(KeyCode code, const TwipsFrame& frame, double scale, ScreenPoint pointer);
+
 // KeyHover lights the key under the pointer offsets and reports it in button_test; it neither
 // counts the dwell nor fires a key.
 class KeyHover {

@@ -83,6 +83,10 @@ struct Settings {
     // A click when a key or title item fires by resting, a softer one for a repeat.
     bool sound = false;
 
+    // Screen readers, magnifiers and voice control find the calculator and its keys, where the
+    // desktop runs an accessibility service; off, nothing is registered or loaded for them.
+    bool accessibility = true;
+
     // Given on the command line only.
     std::string config_file;  // the settings file to read instead of the default one; "" for none
     bool help = false;

@@ -16,6 +16,7 @@
 #include "app/all_vitrino.h"
 #include "base/loop_body.h"
 #include "loop/waiting.h"
+#include "x11/accessibility.h"
 #include "x11/atoms.h"
 #include "x11/face_painter.h"
 #include "x11/face_fonts.h"
@@ -55,6 +56,8 @@ public:
     void prepare(SourceWaits& waits, TickSchedule::TimePoint now) override;
     bool work_pending() const override;
     void dispatch(const SourceWaits& waits, TickSchedule::TimePoint now) override;
+    // The accessibility's own source for the run loop, once load() started it; nothing without.
+    ExtraSource* accessibility_source() { return accessibility_ ? &accessibility_->source() : nullptr; }
 
     // The pointer from the server, the keys from the raw key events. Under XWayland the
     // pointer is unknown while it is on none of the calculator's windows: the server's
@@ -133,6 +136,10 @@ private:
     std::unique_ptr<SoundPlayer> sound_;
     All_vitrino calculator_;
     std::size_t display_index_;
+    // Only with --accessibility on, where the session has an accessibility bus; declared after
+    // the calculator it looks at, so that it goes first.
+    bool accessibility_on_;
+    std::unique_ptr<Accessibility> accessibility_;
 
     bool xwayland_;
     Window pointer_in_ = None;  // the window of ours the pointer last entered and has not left

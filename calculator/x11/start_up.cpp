@@ -90,7 +90,8 @@ LoopBody* X11StartUp::open(const Settings& settings, const Session& session, con
                                      std::move(place));
     shell_->load();
     waiting_ = std::make_unique<ConnectionWaiting>(display_.get(), *shell_);
-    sources_[0] = shell_.get();
+    sources_.assign(1, shell_.get());
+    if (ExtraSource* accessibility = shell_->accessibility_source()) sources_.push_back(accessibility);
     return shell_.get();
 }
 

@@ -52,7 +52,7 @@ private:
     std::optional<InstanceClaim> claim_;
     std::unique_ptr<Shell> shell_;
     std::unique_ptr<ConnectionWaiting> waiting_;
-    ExtraSource* sources_[1] = {};
+    std::vector<ExtraSource*> sources_;  // the shell's, then the accessibility's where it started
 };
 
 }  // namespace vitrino::x11

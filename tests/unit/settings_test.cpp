@@ -28,7 +28,7 @@ void PrintTo(const Settings& s, std::ostream* out) {
                         : "none")
          << " remember_position=" << s.remember_position << " scale=" << s.scale.factor
          << (s.scale.from_desktop ? " (auto)" : "") << " outline=" << static_cast<int>(s.outline)
-         << " sound=" << s.sound << " config_file=" << s.config_file << "}";
+         << " sound=" << s.sound << " accessibility=" << s.accessibility << " config_file=" << s.config_file << "}";
 }
 
 namespace {
@@ -107,6 +107,7 @@ TEST(CommandLine, GivesSettings) {
         {{"--outline=halo"}, [](Settings& s) { s.outline = Outline::halo; }},
         {{"--sound", "on"}, [](Settings& s) { s.sound = true; }},
         {{"--sound=on", "--sound=off"}, [](Settings&) {}},
+        {{"--accessibility", "off"}, [](Settings& s) { s.accessibility = false; }},
         {{"--dwell", "1", "--repeat=off", "--tolerance", "5", "--dwell=2"},
          [](Settings& s) { s.dwell_ticks = 40, s.repeat = false, s.tolerance_pixels = 5; }},
     };
