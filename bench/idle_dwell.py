@@ -33,17 +33,10 @@ here = os.path.dirname(os.path.abspath(__file__))
 tests = os.path.join(here, "..", "tests")
 sys.path[:0] = [os.path.join(tests, "e2e_x11"), os.path.join(tests, "e2e"), os.path.join(tests, "common")]
 import xdisplay  # noqa: E402
+from process_stats import voluntary_switches  # noqa: E402
 
 REPEATS = 20
 ARRIVALS = 5  # times the pointer comes onto the key, for the spread of the first digit
-
-
-def voluntary_switches(pid):
-    total = 0
-    for task in os.listdir(f"/proc/{pid}/task"):
-        with open(f"/proc/{pid}/task/{task}/status") as f:
-            total += sum(int(line.split()[1]) for line in f if line.startswith("voluntary_ctxt_switches"))
-    return total
 
 
 def cpu_seconds(pid):

@@ -7,22 +7,14 @@ measures.
 
 While the calculator should wait nothing here asks it anything: probe.exe's questions are
 messages, which would end the wait under test. Its display is read from the screen instead."""
-import os
 import subprocess
 import time
 
 import winebox
+from process_stats import voluntary_switches
 from test_vitrino import SCREEN_PARK, CalculatorTest
 
 DISPLAY_BOX = (32, 32, 305, 73)  # the display's edit control in client pixels, its border included
-
-
-def voluntary_switches(pid):
-    total = 0
-    for task in os.listdir(f"/proc/{pid}/task"):
-        with open(f"/proc/{pid}/task/{task}/status") as f:
-            total += sum(int(line.split()[1]) for line in f if line.startswith("voluntary_ctxt_switches"))
-    return total
 
 
 class IdleTest(CalculatorTest):

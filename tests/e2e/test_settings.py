@@ -11,17 +11,22 @@ from test_vitrino import (CLOSE_ITEM, GREEN, HELP_ITEM, SCREEN_PARK, BLACK, Calc
                           probe, vitrino_exe)
 
 
+def repeat_periods_on_7(test):
+    """The pointer comes onto 7 and rests: the times between its first three digits."""
+    watch = DisplayWatch(20)
+    test.addCleanup(watch.close)
+    watch.wait_for("0")
+    test.box.move(*test.window.key("7"))
+    first, second, third = watch.wait_for("7"), watch.wait_for("77"), watch.wait_for("777")
+    return second - first, third - second
+
+
 class ShortDwellTest(CalculatorTest):
     ARGS = ("--dwell", "0.2")
 
     def test_a_shorter_dwell_fires_sooner(self):
-        watch = DisplayWatch(20)
-        self.addCleanup(watch.close)
-        watch.wait_for("0")
-        self.box.move(*self.window.key("7"))
-        first, second, third = watch.wait_for("7"), watch.wait_for("77"), watch.wait_for("777")
         # 4 ticks of at least 50 ms; the classic dwell of 16 is never below 0.8 s.
-        for period in (second - first, third - second):
+        for period in repeat_periods_on_7(self):
             self.assertGreater(period, 0.15)
             self.assertLess(period, 0.6)
 
@@ -32,12 +37,7 @@ class SoundOnTest(CalculatorTest):
     def test_clicks_that_cannot_be_heard_change_nothing(self):
         # Wine's sound reaches no server here: each click fails in silence, with no message box
         # and no beep in its place, and the repeats keep their pace.
-        watch = DisplayWatch(20)
-        self.addCleanup(watch.close)
-        watch.wait_for("0")
-        self.box.move(*self.window.key("7"))
-        first, second, third = watch.wait_for("7"), watch.wait_for("77"), watch.wait_for("777")
-        for period in (second - first, third - second):
+        for period in repeat_periods_on_7(self):
             self.assertGreater(period, 0.15)
             self.assertLess(period, 0.6)
         self.assertEqual([w.split(" ", 5)[5] for w in probe("windows").all("window")], ["All_vitrino"])
