@@ -4,6 +4,8 @@
 
 #include <oleauto.h>
 
+#include <utility>
+
 #include "winapi/text.h"
 
 namespace vitrino::win32 {
@@ -12,6 +14,7 @@ Accessibility::Accessibility(HWND window, All_vitrino& calculator, Win32Platform
     : model_(calculator, platform), tree_(std::make_shared<uia::UiaTree>()) {
     tree_->model = &model_;
     tree_->window = window;
+    tree_->thread = GetWindowThreadProcessId(window, nullptr);
     tree_->functions = &functions_;
     // An invoke comes between passes while the loop may be waiting idle: the next pass is
     // to see what it did.
@@ -41,9 +44,12 @@ std::optional<LRESULT> Accessibility::answer(WPARAM wparam, LPARAM lparam) {
 
 void Accessibility::after_pass() {
     const AccessibleNotices notices = model_.take_notices();
-    if (notices.announcement.empty() || functions_.raise_notification_event == nullptr || tree_->model == nullptr) {
-        return;
-    }
+    if (tree_->model == nullptr || (!notices.paused_changed && notices.announcement.empty())) return;
+    const std::string name_before = notices.paused_changed ? std::exchange(root_name_, model_.name(frame_node)) : "";
+    // Nobody to tell: no text is made for them.
+    if (functions_.clients_are_listening && !functions_.clients_are_listening()) return;
+    if (notices.paused_changed) tell_root_name(name_before);
+    if (notices.announcement.empty() || functions_.raise_notification_event == nullptr) return;
     const std::wstring text = winapi::to_wide(notices.announcement);
     BSTR spoken = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
     BSTR activity = SysAllocString(L"vitrino.display");
@@ -53,6 +59,20 @@ void Accessibility::after_pass() {
     }
     SysFreeString(spoken);
     SysFreeString(activity);
+}
+
+// The root's name says whether the calculator is paused, as the frame's does on Linux.
+void Accessibility::tell_root_name(const std::string& before) {
+    if (functions_.raise_property_changed_event == nullptr) return;
+    VARIANT old_name, new_name;
+    old_name.vt = new_name.vt = VT_BSTR;
+    old_name.bstrVal = SysAllocString(winapi::to_wide(before).c_str());
+    new_name.bstrVal = SysAllocString(winapi::to_wide(root_name_).c_str());
+    if (old_name.bstrVal && new_name.bstrVal) {
+        functions_.raise_property_changed_event(root(), uia::name_property, old_name, new_name);
+    }
+    VariantClear(&old_name);
+    VariantClear(&new_name);
 }
 
 void Accessibility::disconnect() {

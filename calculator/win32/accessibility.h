@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "accessibility/accessible_calculator.h"
 #include "win32/platform.h"
@@ -25,7 +26,9 @@ public:
 
     // The answer to WM_GETOBJECT, where it asks for UI Automation's root; nothing otherwise.
     std::optional<LRESULT> answer(WPARAM wparam, LPARAM lparam);
-    // After each pass: the display's change told to the clients.
+    // For call_message: a client's call from another thread, run here.
+    LRESULT run_call() { return tree_->run_pending() ? 1 : 0; }
+    // After each pass: the display's change and the pause told to the clients.
     void after_pass();
     // As the window goes: the system lets go of its providers, which answer nothing from now.
     void disconnect();
@@ -34,11 +37,14 @@ public:
     IRawElementProviderSimple* root() const { return tree_->elements[frame_node]; }
 
 private:
-    // Providers on the window's thread use COM's threading: the thread is in an apartment.
+    void tell_root_name(const std::string& before);
+
+    // Handing a provider to another process marshals it through COM: the thread is in an apartment.
     winapi::ComApartment apartment_;
     uia::UiaFunctions functions_;
     AccessibleCalculator model_;
     std::shared_ptr<uia::UiaTree> tree_;
+    std::string root_name_ = model_.name(frame_node);  // as the clients were last told
 };
 
 }  // namespace vitrino::win32

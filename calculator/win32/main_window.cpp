@@ -204,6 +204,7 @@ LRESULT MainWindow::handle_message(HWND window, UINT message, WPARAM wparam, LPA
                 return *answer;
             }
             break;
+        case uia::call_message: return accessibility_ ? accessibility_->run_call() : 0;
         case WM_DESTROY:
             if (accessibility_) accessibility_->disconnect();
             break;

@@ -13,6 +13,9 @@ UiaFunctions::UiaFunctions() : module(L"uiautomationcore.dll") {
         module.function<HRESULT WINAPI(IRawElementProviderSimple*, int, int, BSTR, BSTR)>("UiaRaiseNotificationEvent");
     raise_automation_event =
         module.function<HRESULT WINAPI(IRawElementProviderSimple*, int)>("UiaRaiseAutomationEvent");
+    raise_property_changed_event = module.function<HRESULT WINAPI(IRawElementProviderSimple*, int, VARIANT, VARIANT)>(
+        "UiaRaiseAutomationPropertyChangedEvent");
+    clients_are_listening = module.function<BOOL WINAPI()>("UiaClientsAreListening");
     disconnect_provider = module.function<HRESULT WINAPI(IRawElementProviderSimple*)>("UiaDisconnectProvider");
 }
 

@@ -45,6 +45,8 @@ struct UiaFunctions {
     HRESULT(WINAPI* host_provider_from_hwnd)(HWND, IRawElementProviderSimple**) = nullptr;
     HRESULT(WINAPI* raise_notification_event)(IRawElementProviderSimple*, int, int, BSTR, BSTR) = nullptr;
     HRESULT(WINAPI* raise_automation_event)(IRawElementProviderSimple*, int) = nullptr;
+    HRESULT(WINAPI* raise_property_changed_event)(IRawElementProviderSimple*, int, VARIANT, VARIANT) = nullptr;
+    BOOL(WINAPI* clients_are_listening)() = nullptr;
     HRESULT(WINAPI* disconnect_provider)(IRawElementProviderSimple*) = nullptr;
 };
 
