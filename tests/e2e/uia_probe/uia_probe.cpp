@@ -1,24 +1,30 @@
 // uia_probe.exe: UI Automation as a client sees the calculator, for the end-to-end tests. One
 // fact a line, "name value...".
 //
-//   uia_probe inside    opens a calculator window in this process, as vitrino.exe does, and
-//                       drives its providers through their COM interfaces: every button's
-//                       name and bounds (a line "button NAME LEFT TOP WIDTH HEIGHT" each),
+//   uia_probe inside [SCALE]
+//                       opens a calculator window in this process, as vitrino.exe does (drawn
+//                       at SCALE), and drives its providers through their COM interfaces: its
+//                       client origin, every button's name and bounds (a line "button NAME
+//                       LEFT TOP WIDTH HEIGHT" each),
 //                       invokes "seven", runs a pass and prints the display; then checks that
 //                       every reference it took comes back, and that a provider still held
 //                       once the window has gone answers that it is not available.
 //   uia_probe outside   the running calculator through the system's client functions
-//                       (UiaNodeFromHandle, UiaNavigate, UiaGetPropertyValue): the buttons'
-//                       names and bounds where the system has them, "missing FUNCTION" where
-//                       it does not.
+//                       (UiaNodeFromHandle, UiaNavigate, UiaGetPropertyValue): the root's name,
+//                       and a line "element NAME AUTOMATION_ID CONTROL_TYPE OFFSCREEN INVOKABLE
+//                       LEFT TOP WIDTH HEIGHT" for each child, "-" for what the system does
+//                       not answer; "missing FUNCTION" where it lacks one.
 #include <windows.h>
 #include <oleauto.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "settings/settings.h"
 #include "win32/main_window.h"
+#include "winapi/com.h"
+#include "winapi/loaded_module.h"
 #include "winapi/text.h"
 
 namespace {
@@ -41,12 +47,16 @@ std::string rect_text(double left, double top, double width, double height) {
 // A Release that must leave exactly `left` references: the provider's owner holds one.
 bool release_to(IUnknown* object, ULONG left) { return object->Release() == left; }
 
-int inside(HINSTANCE instance) {
+int inside(HINSTANCE instance, double scale) {
     vitrino::Settings settings;
+    settings.scale.factor = scale;
     vitrino::win32::MainWindow window(instance, settings, std::nullopt, {});
     window.engine().load();
     vitrino::win32::Accessibility* accessibility = window.accessibility();
     if (!accessibility) return line("provider", "none"), 1;
+    POINT origin{0, 0};
+    ClientToScreen(window.handle(), &origin);
+    line("client_origin", std::to_string(origin.x) + " " + std::to_string(origin.y));
     IRawElementProviderSimple* root = accessibility->root();
     IRawElementProviderFragmentRoot* fragment_root = nullptr;
     bool counts_exact = SUCCEEDED(
@@ -101,6 +111,99 @@ int inside(HINSTANCE instance) {
     return 0;
 }
 
+// UI Automation's client side, declared here as the toolchain's headers leave it out (its
+// uiautomationcoreapi.h names a parameter "new" and does not compile as C++).
+DECLARE_HANDLE(HUIANODE);
+struct UiaCondition {
+    int type;  // ConditionType_True: 0
+};
+struct UiaCacheRequest {
+    UiaCondition* view;
+    int scope;  // TreeScope_Element: 1
+    PROPERTYID* properties;
+    int property_count;
+    PATTERNID* patterns;
+    int pattern_count;
+    int mode;  // AutomationElementMode_Full: 1
+};
+
+struct UiaClient {
+    winapi::LoadedModule module{L"uiautomationcore.dll"};
+    using NodeFromHandle = HRESULT WINAPI(HWND, HUIANODE*);
+    using NodeRelease = BOOL WINAPI(HUIANODE);
+    using GetPropertyValue = HRESULT WINAPI(HUIANODE, PROPERTYID, VARIANT*);
+    using Navigate = HRESULT WINAPI(HUIANODE, NavigateDirection, UiaCondition*, UiaCacheRequest*, SAFEARRAY**, BSTR*);
+    using NodeFromVariant = HRESULT WINAPI(VARIANT*, HUIANODE*);
+    NodeFromHandle* node_from_handle = module.function<NodeFromHandle>("UiaNodeFromHandle");
+    NodeRelease* node_release = module.function<NodeRelease>("UiaNodeRelease");
+    GetPropertyValue* property = module.function<GetPropertyValue>("UiaGetPropertyValue");
+    Navigate* navigate = module.function<Navigate>("UiaNavigate");
+    NodeFromVariant* node_from_variant = module.function<NodeFromVariant>("UiaHUiaNodeFromVariant");
+
+    // The node next to `node` in that direction, or null; the caller releases it.
+    HUIANODE next(HUIANODE node, NavigateDirection direction) const {
+        UiaCondition everything{0};
+        UiaCacheRequest request{&everything, 1, nullptr, 0, nullptr, 0, 1};
+        SAFEARRAY* data = nullptr;
+        BSTR structure = nullptr;
+        HUIANODE found = nullptr;
+        if (SUCCEEDED(navigate(node, direction, &everything, &request, &data, &structure)) && data) {
+            LONG at[2] = {0, 0};
+            VARIANT held;
+            VariantInit(&held);
+            if (SUCCEEDED(SafeArrayGetElement(data, at, &held))) {
+                node_from_variant(&held, &found);
+                // The copy's reference is the caller's now.
+                if (found) held.vt = VT_EMPTY;
+                VariantClear(&held);
+            }
+        }
+        if (data) SafeArrayDestroy(data);
+        SysFreeString(structure);
+        return found;
+    }
+
+    std::string text(HUIANODE node, PROPERTYID id) const {
+        VARIANT value;
+        VariantInit(&value);
+        std::string result;
+        if (SUCCEEDED(property(node, id, &value)) && value.vt == VT_BSTR) result = narrow(value.bstrVal);
+        VariantClear(&value);
+        return result;
+    }
+
+    std::string number(HUIANODE node, PROPERTYID id) const {
+        VARIANT value;
+        VariantInit(&value);
+        std::string result = "-";
+        if (SUCCEEDED(property(node, id, &value)) && value.vt == VT_I4) result = std::to_string(value.lVal);
+        VariantClear(&value);
+        return result;
+    }
+
+    std::string flag(HUIANODE node, PROPERTYID id) const {
+        VARIANT value;
+        VariantInit(&value);
+        std::string result = "-";
+        if (SUCCEEDED(property(node, id, &value)) && value.vt == VT_BOOL) result = value.boolVal ? "1" : "0";
+        VariantClear(&value);
+        return result;
+    }
+
+    std::string bounds(HUIANODE node) const {
+        VARIANT value;
+        VariantInit(&value);
+        std::string result = "- - - -";
+        const HRESULT hr = property(node, vitrino::win32::uia::bounding_rectangle_property, &value);
+        if (SUCCEEDED(hr) && value.vt == (VT_ARRAY | VT_R8) && value.parray->rgsabound[0].cElements == 4) {
+            const double* r = static_cast<const double*>(value.parray->pvData);
+            result = rect_text(r[0], r[1], r[2], r[3]);
+        }
+        VariantClear(&value);
+        return result;
+    }
+};
+
 int outside() {
     const HWND window = FindWindowW(nullptr, L"All_vitrino");
     line("found", window ? "1" : "0");
@@ -108,6 +211,30 @@ int outside() {
     DWORD_PTR answer = 0;
     SendMessageTimeoutW(window, WM_GETOBJECT, 0, vitrino::win32::uia::root_object_id, SMTO_ABORTIFHUNG, 2000, &answer);
     line("root_answer", answer ? "1" : "0");
+    if (!answer) return 0;
+
+    winapi::ComApartment apartment;
+    const UiaClient uia;
+    const char* missing = !uia.node_from_handle    ? "UiaNodeFromHandle"
+                          : !uia.node_release      ? "UiaNodeRelease"
+                          : !uia.property          ? "UiaGetPropertyValue"
+                          : !uia.navigate          ? "UiaNavigate"
+                          : !uia.node_from_variant ? "UiaHUiaNodeFromVariant"
+                                                   : nullptr;
+    if (missing) return line("missing", missing), 0;
+    HUIANODE root = nullptr;
+    if (FAILED(uia.node_from_handle(window, &root)) || !root) return line("root", "none"), 0;
+    line("root", uia.text(root, vitrino::win32::uia::name_property));
+    for (HUIANODE child = uia.next(root, NavigateDirection_FirstChild); child;) {
+        using namespace vitrino::win32::uia;
+        line("element", uia.text(child, name_property) + " " + uia.text(child, automation_id_property) + " " +
+                            uia.number(child, control_type_property) + " " + uia.flag(child, offscreen_property) + " " +
+                            uia.flag(child, invoke_available_property) + " " + uia.bounds(child));
+        HUIANODE next = uia.next(child, NavigateDirection_NextSibling);
+        uia.node_release(child);
+        child = next;
+    }
+    uia.node_release(root);
     return 0;
 }
 
@@ -115,7 +242,7 @@ int outside() {
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "inside") return inside(GetModuleHandleW(nullptr));
+    if (mode == "inside") return inside(GetModuleHandleW(nullptr), argc > 2 ? std::atof(argv[2]) : 1.0);
     if (mode == "outside") return outside();
     line("usage", "uia_probe inside|outside");
     return 2;
