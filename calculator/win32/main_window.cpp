@@ -78,6 +78,9 @@ MainWindow::MainWindow(HINSTANCE instance, const Settings& settings, std::option
         change_density(dpi, {made.left, made.top, made.left + there.cx, made.top + there.cy});
     }
     if (settings.typing && settings.keys == KeyReading::typed && window_) raw_keyboard_.emplace(window_.get());
+    if (settings.accessibility && window_) {
+        accessibility_ = std::make_unique<Accessibility>(window_.get(), vitrino_, platform_);
+    }
 }
 
 SIZE MainWindow::outer_size(UINT dpi) const {
@@ -130,6 +133,7 @@ void MainWindow::show_changes() {
     if (std::ranges::binary_search(changed, text1_index_)) {
         display_.show(vitrino_.display());
     }
+    if (accessibility_) accessibility_->after_pass();
 }
 
 LRESULT MainWindow::handle_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -195,6 +199,15 @@ LRESULT MainWindow::handle_message(HWND window, UINT message, WPARAM wparam, LPA
             // Alt+F4 or the taskbar's menu: the same end as the "X" of the title bar.
             vitrino_.close_program();
             return 0;
+        case WM_GETOBJECT:
+            if (const auto answer = accessibility_ ? accessibility_->answer(wparam, lparam) : std::nullopt) {
+                return *answer;
+            }
+            break;
+        case uia::call_message: return accessibility_ ? accessibility_->run_call() : 0;
+        case WM_DESTROY:
+            if (accessibility_) accessibility_->disconnect();
+            break;
         case WM_NCDESTROY:
             window_.forget();
             platform_.end_program();

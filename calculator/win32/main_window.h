@@ -5,11 +5,13 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "app/all_vitrino.h"
 #include "placement/opening.h"
+#include "win32/accessibility.h"
 #include "win32/display_edit.h"
 #include "win32/face_painter.h"
 #include "win32/help_window.h"
@@ -44,6 +46,8 @@ public:
     bool take_events_came() { return platform_.take_events_came(); }
 
     HWND handle() const { return window_.get(); }
+    // The UI Automation providers; none with accessibility off.
+    Accessibility* accessibility() { return accessibility_.get(); }
     All_vitrino& engine() { return vitrino_; }
     Win32Platform& platform() { return platform_; }
 
@@ -67,6 +71,7 @@ private:
     std::size_t text1_index_;
     HWND text1_ = nullptr;  // a child: it goes with the window
     DisplayEdit display_;
+    std::unique_ptr<Accessibility> accessibility_;  // disconnected as the window goes, freed after it
     // Declared last, so destroyed first: the window's last messages still find every member.
     winapi::OwnedWindow window_;
 };
