@@ -4,10 +4,12 @@
 // which the calculator comes back with.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
 #include "base/geometry.h"
+#include "face/face.h"
 #include "face/help_text.h"
 #include "face/look.h"
 
@@ -46,6 +48,25 @@ constexpr const HelpControl& help_close_button() {
         if (control.kind == HelpControlKind::push_button) return control;
     }
     return help_controls.front();
+}
+
+// The help texts' font: the labels keep their size, so the dialog font's height at the scale
+// shrinks until every label's text fits its box, down to 8 px scaled. A font's line height
+// grows a little faster than the boxes as the scale grows, and each system's font is wider or
+// narrower: `text_height(pixels, text, width)` tells how tall the text is, broken into lines
+// of that width in the dialog font of that height.
+template <class TextHeight>
+int help_font_height(double scale, TextHeight text_height) {
+    const int smallest = scaled(8, scale);
+    for (int pixels = font_height(FontRole::dialog, scale); pixels > smallest; --pixels) {
+        const bool fits = std::ranges::all_of(help_controls, [&](const HelpControl& control) {
+            if (control.kind != HelpControlKind::text_label) return true;
+            const PixelRect box = control.pixels(scale);
+            return text_height(pixels, control.text, box.right - box.left) <= box.bottom - box.top;
+        });
+        if (fits) return pixels;
+    }
+    return smallest;
 }
 
 }  // namespace vitrino

@@ -25,24 +25,20 @@ std::vector<std::string> lines_of(Display* display, XftFont* font, std::string_v
                             [&](std::string_view line) { return xlib::text_width(display, font, line); });
 }
 
-// The labels do not grow, so the font shrinks until both texts fit in their boxes: the
-// dialog font's 11 px where the font is as narrow as the Windows one; 10 px with the wider
-// DejaVu Sans. At a scale, all of it scaled.
+// The dialog font's 11 px where the font is as narrow as the Windows one; 10 px with the
+// wider DejaVu Sans. A font that does not open is taken as fitting: nothing smaller would.
 xlib::OwnedFont fitting_font(Display* display, double scale) {
-    const int smallest = scaled(8, scale);
-    for (int size = font_height(FontRole::dialog, scale);; --size) {
-        xlib::OwnedFont font = open_font(display, FontRole::dialog, size);
-        if (!font || size <= smallest) return font;
-        bool fits = true;
-        for (const HelpControl& label : help_controls) {
-            if (label.kind != HelpControlKind::text_label) continue;
-            const XRectangle box = box_at(label, scale);
-            fits = fits &&
-                   static_cast<int>(lines_of(display, font.get(), label.text, box.width).size()) * font.get()->height <=
-                       box.height;
-        }
-        if (fits) return font;
-    }
+    xlib::OwnedFont font;
+    int opened = 0;  // the size of `font`
+    const auto open = [&](int size) {
+        if (size != opened) font = open_font(display, FontRole::dialog, size);
+        opened = size;
+    };
+    open(help_font_height(scale, [&](int size, std::string_view text, int width) {
+        open(size);
+        return font ? static_cast<int>(lines_of(display, font.get(), text, width).size()) * font.get()->height : 0;
+    }));
+    return font;
 }
 
 xlib::Size client_size(double scale) {

@@ -241,6 +241,24 @@ TEST(Scale, TitleDwellFindsItsItemsAndTheHelpWindowsCloseWhereTheyAreDrawn) {
     EXPECT_EQ(help_client_area(2).height, 652);
 }
 
+TEST(Scale, TheHelpFontShrinksUntilEveryLabelsTextFitsDownToEightPixelsScaled) {
+    for (const double scale : {1.0, 1.5, 2.0}) {
+        const int dialog = font_height(FontRole::dialog, scale);
+        EXPECT_EQ(help_font_height(scale, [](int, std::string_view, int) { return 0; }), dialog) << scale;
+        EXPECT_EQ(help_font_height(scale, [](int, std::string_view, int) { return 100000; }), scaled(8, scale))
+            << scale;
+        // Each label's text fits from a size of its own on; the smaller size decides.
+        const std::string_view second = help_controls[2].text;
+        const auto first_fits_from = [&](int first, int second_from) {
+            return [=](int size, std::string_view text, int) {
+                return size <= (text == second ? second_from : first) ? 0 : 100000;
+            };
+        };
+        EXPECT_EQ(help_font_height(scale, first_fits_from(dialog - 1, dialog)), dialog - 1) << scale;
+        EXPECT_EQ(help_font_height(scale, first_fits_from(dialog, dialog - 2)), dialog - 2) << scale;
+    }
+}
+
 TEST(Scale, ProgressRunsWithinTheThickerOutline) {
     Face face(2);
     const KeyCode code = 7;
