@@ -47,7 +47,11 @@ SIZE outer_size(double scale, UINT dpi) {
 }  // namespace
 
 HelpWindow::HelpWindow(HINSTANCE instance, Win32Platform& platform, All_vitrino& engine, UINT dpi)
-    : instance_(instance), platform_(platform), engine_(engine), font_(engine.face().scale()), dpi_(dpi) {
+    : instance_(instance),
+      platform_(platform),
+      engine_(engine),
+      font_(DialogFont::for_help(engine.face().scale())),
+      dpi_(dpi) {
     // A system colour's index + 1 stands for its brush, as the class takes it.
     winapi::register_window_class<HelpWindow>(
         instance_, class_name,
@@ -92,7 +96,7 @@ void HelpWindow::create() {
 void HelpWindow::rescale(UINT dpi) {
     dpi_ = dpi;
     // The controls take the new font before the old one goes.
-    DialogFont old = std::exchange(font_, DialogFont(engine_.face().scale()));
+    DialogFont old = std::exchange(font_, DialogFont::for_help(engine_.face().scale()));
     if (window_) lay_out();
 }
 

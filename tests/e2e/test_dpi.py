@@ -5,6 +5,7 @@ it. The other tests keep their box at 96 dpi, where nothing of this changes the 
 import unittest
 
 import winebox
+from test_scale import labels_cut_at_the_bottom
 from test_vitrino import BLACK, GREEN, HELP_ITEM, CalculatorTest, centre, probe
 
 SCALE = 1.5
@@ -57,7 +58,7 @@ class DenseDesktopTest(CalculatorTest):
         self.assertEqual([(c[0], tuple(map(int, c[1:5]))) for c in controls],
                          [("Button", (168, 432, 302, 470)), ("Static", (12, 12, 458, 170)),
                           ("Static", (12, 192, 458, 338))])
-        self.box.screenshot("dpi-144-help")
+        self.assertEqual(labels_cut_at_the_bottom(self.box, help_facts, "dpi-144-help"), [])
 
 
 if __name__ == "__main__":

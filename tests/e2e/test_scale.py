@@ -1,12 +1,35 @@
 """vitrino.exe drawn twice as large (--scale 2) under Wine: the client area, the region that is
 the classic face blown up, the doubled keys firing where they are drawn, their strokes two
-pixels thick, and a help window twice the size with its controls where they belong."""
+pixels thick, and a help window twice the size with its controls where they belong; at 1.5 the
+help texts still fit their labels."""
 import unittest
 
 import winebox
 from test_vitrino import BLACK, GREEN, HELP_ITEM, CalculatorTest, centre, pixels_of, probe
 
 SCALE = 2
+
+
+def labels_cut_at_the_bottom(box, help_facts, shot_name):
+    """The help labels whose text runs past the bottom of their box: a line cut there leaves
+    its upper half, dark pixels in the box's last row, where a text that fits leaves none."""
+    x, y = help_facts.ints("client_origin")
+    shot = box.screenshot(shot_name)
+    cut = []
+    for control in help_facts.all("control"):
+        kind, left, top, right, bottom, text = control.split(" ", 5)
+        if kind != "Static":
+            continue
+        last_row = [shot.pixel(x + column, y + int(bottom) - 1) for column in range(int(left), int(right))]
+        if any(min(pixel) < 128 for pixel in last_row):
+            cut.append(text[:20])
+    return cut
+
+
+def open_help(test, scale):
+    test.click(*test.window.screen(*(round(scale * a) for a in centre(HELP_ITEM))))
+    return winebox.wait_until(lambda: (lambda f: f if f.found else None)(probe("help")), timeout=10,
+                              what="the help window")
 
 
 def doubled(point):
@@ -45,14 +68,23 @@ class DoubledTest(CalculatorTest):
                            what="the doubled 7 dark")
 
     def test_the_help_window_is_twice_the_size(self):
-        self.click(*self.window.screen(*doubled(centre(HELP_ITEM))))
-        help_facts = winebox.wait_until(lambda: (lambda f: f if f.found else None)(probe("help")), timeout=10,
-                                        what="the help window")
+        help_facts = open_help(self, SCALE)
         self.assertEqual(help_facts.ints("client"), (624, 652))
         controls = [c.split(" ", 5) for c in help_facts.all("control")]
         self.assertEqual([(c[0], tuple(map(int, c[1:5]))) for c in controls],
                          [("Button", (224, 576, 402, 626)), ("Static", (16, 16, 610, 226)),
                           ("Static", (16, 256, 610, 450))])
+        self.assertEqual(labels_cut_at_the_bottom(self.box, help_facts, "scale-2-help"), [])
+
+
+class OneAndAHalfTest(CalculatorTest):
+    """At 1.5 the dialog font's lines grow a little faster than the labels: the font shrinks
+    until the texts fit."""
+    ARGS = ("--scale", "1.5")
+
+    def test_the_help_texts_fit_their_labels(self):
+        help_facts = open_help(self, 1.5)
+        self.assertEqual(labels_cut_at_the_bottom(self.box, help_facts, "scale-1.5-help"), [])
 
 
 if __name__ == "__main__":
