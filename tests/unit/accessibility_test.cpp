@@ -33,7 +33,9 @@ TEST(AccessibleTree, NamesAreDistinctAndCoverEveryKeyAndTitleItem) {
     // Every control that the title bar gives a command to, found from the face, not the tree.
     const Face face;
     for (const Control& control : face.controls()) {
-        if (title_item(control.role) != nullptr) EXPECT_TRUE(items.contains(control.role)) << control.name;
+        if (title_item(control.role) != nullptr) {
+            EXPECT_TRUE(items.contains(control.role)) << control.name;
+        }
     }
     EXPECT_EQ(key_spoken_name(7), "seven");
     EXPECT_EQ(key_spoken_name(key_decimal), "point");

@@ -339,7 +339,7 @@ TEST(Density, TheEffectiveScaleIsTheChosenOneTimesTheDensity) {
 // the display, the lit key, the progress on its outline and the halo bands around the labels.
 TEST(Density, ARescaledFaceIsTheFaceMadeAtThatScale) {
     for (const Outline outline : {Outline::dark, Outline::halo}) {
-        for (const auto [from, to] : {std::pair{1.0, 1.5}, std::pair{2.0, 1.25}, std::pair{1.5, 1.0}}) {
+        for (const auto& [from, to] : {std::pair{1.0, 1.5}, std::pair{2.0, 1.25}, std::pair{1.5, 1.0}}) {
             Face rescaled(from, outline), made(to, outline);
             for (Face* face : {&rescaled, &made}) {
                 face->set_display("12.5");

@@ -24,7 +24,7 @@ constexpr unsigned key_7 = 16, key_equal = 21, keypad_decimal = 0x53, keypad_ent
 KeyStroke down(unsigned key, std::optional<TypedPress> types, Modifiers held = 0, Modifiers consumed = 0) {
     return {.key = key, .down = true, .types = types, .held = held, .consumed = consumed};
 }
-KeyStroke up(unsigned key) { return {.key = key, .down = false}; }
+KeyStroke up(unsigned key) { return {.key = key, .down = false, .types = std::nullopt}; }
 
 TEST(KeyStrokes, APressOfAKeyStillDownIsTheKeyboardsRepeatAndDoesNotCount) {
     const struct {

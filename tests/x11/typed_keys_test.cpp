@@ -94,13 +94,13 @@ struct Step {
     std::optional<TypedPress> press;  // down: the press expected, if any
 };
 
-Step state(unsigned s) { return {Step::state, s}; }
-Step down(unsigned keycode) { return {Step::down, keycode}; }
+Step state(unsigned s) { return {Step::state, s, std::nullopt}; }
+Step down(unsigned keycode) { return {Step::down, keycode, std::nullopt}; }
 Step down(unsigned keycode, char32_t typed, bool shortcut = false) {
     return {Step::down, keycode, TypedPress{.character = typed, .shortcut = shortcut}};
 }
 Step down(unsigned keycode, TypedKey key) { return {Step::down, keycode, TypedPress{.key = key}}; }
-Step up(unsigned keycode) { return {Step::up, keycode}; }
+Step up(unsigned keycode) { return {Step::up, keycode, std::nullopt}; }
 
 constexpr ModifierBits bits{.alt = Mod1Mask, .logo = Mod4Mask, .altgr = Mod5Mask};
 
