@@ -93,6 +93,9 @@ public:
     // no window event or key comes: a back end may then wait for one of those (or for
     // idle_poll to pass) instead of ticking. Read after a pass.
     bool idle() const;
+    // Where the latest question to the platform found the pointer (a pass asks it each tick):
+    // while an idle wait finds it there, nothing a pass would see has changed.
+    std::optional<ScreenPoint> pointer_seen() const { return pointer_seen_; }
 
     // Cuts the window down to the rectangles of its visible controls.
     void changeFormEffect(std::int16_t mode);
@@ -202,6 +205,7 @@ private:
         bool pointer_moved = true;
         bool on_key = true;  // the pointer lay on a key's hover rectangle
     } seen_;
+    std::optional<ScreenPoint> pointer_seen_;
     bool ending_ = false;
     Sound sound_ = Sound::none;
 };

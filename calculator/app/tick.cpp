@@ -51,7 +51,8 @@ constexpr Sound firing_sounds[] = {
 ScreenPoint All_vitrino::pointer_place() {
     // No screen has this point, and no window lies there.
     constexpr ScreenPoint away{std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::min()};
-    return platform_.cursor_position().value_or(away);
+    pointer_seen_ = platform_.cursor_position();
+    return pointer_seen_.value_or(away);
 }
 
 void All_vitrino::mousemotion() {

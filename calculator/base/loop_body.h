@@ -3,6 +3,10 @@
 // body does one tick's work and says whether anything could change without an event.
 #pragma once
 
+#include <optional>
+
+#include "base/geometry.h"
+
 namespace vitrino {
 
 class LoopBody {
@@ -12,6 +16,9 @@ public:
     virtual bool pass() = 0;
     // Nothing can change until the pointer moves or an event comes: the loop may wait.
     virtual bool idle() const = 0;
+    // Where the latest pass saw the pointer: an idle wait lasts while it stays there. A body
+    // that is never idle has nothing to say.
+    virtual std::optional<ScreenPoint> pointer_seen() const { return std::nullopt; }
 
 protected:
     ~LoopBody() = default;

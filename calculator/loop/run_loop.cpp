@@ -43,8 +43,9 @@ bool deadlines_came(std::span<SourceWaits> waits, TimePoint now) {
 }
 
 // Waits while nothing can change; true once it has waited, so that the grid starts again.
-bool wait_while_idle(Waiting& waiting, std::span<ExtraSource* const> sources, std::span<SourceWaits> waits) {
-    const std::optional<ScreenPoint> seen = waiting.pointer_seen();
+bool wait_while_idle(const LoopBody& body, Waiting& waiting, std::span<ExtraSource* const> sources,
+                     std::span<SourceWaits> waits) {
+    const std::optional<ScreenPoint> seen = body.pointer_seen();
     for (;;) {
         const Woke woke = waiting.wait(waits, prepare(sources, waits, waiting.now()));
         // A wait that fails at once is not repeated: the ticks go on as on a grid.
@@ -74,7 +75,7 @@ void run_loop(LoopBody& body, Waiting& waiting, std::span<ExtraSource* const> so
         // when the pointer comes: it ticks on.
         const bool events_came = waiting.take_events_came();
         if (!waiting.wakes_on_motion() || events_came || !body.idle() || work_pending(sources)) continue;
-        if (wait_while_idle(waiting, sources, waits)) schedule.restart(waiting.now());
+        if (wait_while_idle(body, waiting, sources, waits)) schedule.restart(waiting.now());
     }
 }
 

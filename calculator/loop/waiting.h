@@ -76,9 +76,6 @@ public:
     virtual Woke wait(std::span<SourceWaits> sources, std::chrono::milliseconds longest) = 0;
     // Where the pointer is, as the engine's platform answers it: the idle look's one question.
     virtual std::optional<ScreenPoint> pointer() = 0;
-    // The platform's latest answer to that question, the pass's own included: where the pass
-    // before a wait saw the pointer.
-    virtual std::optional<ScreenPoint> pointer_seen() = 0;
 
 protected:
     ~Waiting() = default;
@@ -93,7 +90,6 @@ public:
     bool take_events_came() override { return false; }
     Woke wait(std::span<SourceWaits>, std::chrono::milliseconds) override { return Woke::failed; }
     std::optional<ScreenPoint> pointer() override { return std::nullopt; }
-    std::optional<ScreenPoint> pointer_seen() override { return std::nullopt; }
 
 protected:
     ~TickingWaiting() = default;

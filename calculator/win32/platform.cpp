@@ -14,7 +14,7 @@ namespace vitrino::win32 {
 std::optional<ScreenPoint> Win32Platform::cursor_position() {
     POINT point{};
     GetCursorPos(&point);
-    return pointer_seen_ = ScreenPoint{point.x, point.y};
+    return ScreenPoint{point.x, point.y};
 }
 
 std::int16_t Win32Platform::async_key_state(int virtual_key) {

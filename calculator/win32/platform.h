@@ -24,8 +24,6 @@ public:
 
     // Queries of the pointer, the keys and the window.
     std::optional<ScreenPoint> cursor_position() override;
-    // Where the latest cursor_position() saw the pointer.
-    std::optional<ScreenPoint> pointer_seen() const { return pointer_seen_; }
     std::int16_t async_key_state(int virtual_key) override;
     bool caps_lock_on() override;
     WindowFrame window_frame() override;
@@ -61,7 +59,6 @@ private:
     HWND dialog_ = nullptr;
     bool ending_ = false;
     bool events_came_ = false;
-    std::optional<ScreenPoint> pointer_seen_;
 };
 
 }  // namespace vitrino::win32

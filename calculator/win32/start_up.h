@@ -36,6 +36,7 @@ public:
     explicit CalculatorBody(MainWindow& window) : window_(window) {}
     bool pass() override;
     bool idle() const override { return window_.engine().idle(); }
+    std::optional<ScreenPoint> pointer_seen() const override { return window_.engine().pointer_seen(); }
 
 private:
     MainWindow& window_;

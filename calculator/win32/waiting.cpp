@@ -91,6 +91,5 @@ Woke MessageWaiting::wait(std::span<SourceWaits> sources, std::chrono::milliseco
 
 std::optional<ScreenPoint> MessageWaiting::pointer() { return window_.platform().cursor_position(); }
 
-std::optional<ScreenPoint> MessageWaiting::pointer_seen() { return window_.platform().pointer_seen(); }
 
 }  // namespace vitrino::win32

@@ -54,7 +54,6 @@ public:
     // Any message or raw input ends it, or one of the sources' handles.
     Woke wait(std::span<SourceWaits> sources, std::chrono::milliseconds longest) override;
     std::optional<ScreenPoint> pointer() override;
-    std::optional<ScreenPoint> pointer_seen() override;
 
 private:
     MainWindow& window_;

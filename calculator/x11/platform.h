@@ -46,12 +46,11 @@ public:
     // window manager's close, or SIGINT/SIGTERM/SIGHUP ends the program.
     bool pass() override;
     bool idle() const override { return calculator_.idle(); }
+    std::optional<ScreenPoint> pointer_seen() const override { return calculator_.pointer_seen(); }
     // Raw motion is selected: an idle wait ends when the pointer moves.
     bool wakes_on_motion() const { return wakes_on_motion_; }
     // Whether an event besides raw motion came since the last call.
     bool take_events_came() { return std::exchange(events_came_, false); }
-    // Where the latest cursor_position() saw the pointer.
-    std::optional<ScreenPoint> pointer_seen() const { return pointer_seen_; }
 
     void prepare(SourceWaits& waits, TickSchedule::TimePoint now) override;
     bool work_pending() const override;
@@ -129,7 +128,6 @@ private:
     std::optional<RawKeys> keys_;  // only while typing is on
     bool wakes_on_motion_;         // raw motion selected: the loop may block while idle
     bool events_came_ = false;     // an event besides raw motion came since the loop last asked
-    std::optional<ScreenPoint> pointer_seen_;
     std::unique_ptr<HelpWindow> help_;  // only while it is shown
     Window focus_before_help_ = None;   // the active window when the help window opened
     // Only with the sound on, and where it can play.

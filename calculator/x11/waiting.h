@@ -29,7 +29,6 @@ public:
     // Ends early on a signal too, as on an event: the pass that follows sees it.
     Woke wait(std::span<SourceWaits> sources, std::chrono::milliseconds longest) override;
     std::optional<ScreenPoint> pointer() override;
-    std::optional<ScreenPoint> pointer_seen() override;
 
 private:
     Display* display_;

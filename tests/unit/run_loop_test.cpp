@@ -61,15 +61,13 @@ public:
     }
     std::optional<ScreenPoint> pointer() override {
         log_.push_back("look @ " + std::to_string(at(now_)));
-        return seen_ = pointer_;
+        return pointer_;
     }
-    std::optional<ScreenPoint> pointer_seen() override { return seen_; }
 
     TimePoint now_ = start;
     bool wakes_on_motion_ = true;
     bool events_came_ = false;
     std::optional<ScreenPoint> pointer_ = ScreenPoint{5, 5};
-    std::optional<ScreenPoint> seen_ = ScreenPoint{5, 5};
     std::deque<Coming> coming_;
 
 private:
@@ -83,14 +81,16 @@ public:
 
     bool pass() override {
         log_.push_back("pass @ " + std::to_string(at(waiting_.now_)));
-        waiting_.seen_ = waiting_.pointer_;  // the pass asks where the pointer is
+        seen_ = waiting_.pointer_;  // the pass asks where the pointer is
         if (during_pass) during_pass();
         waiting_.now_ += work;
         return --passes_left_ > 0;
     }
     bool idle() const override { return idle_; }
+    std::optional<ScreenPoint> pointer_seen() const override { return seen_; }
 
     bool idle_ = true;
+    std::optional<ScreenPoint> seen_ = ScreenPoint{5, 5};
     std::chrono::milliseconds work{0};
     std::function<void()> during_pass;
 
