@@ -125,9 +125,9 @@ private:
     xlib::Palette face_palette_;
     MainWindow main_;
     FacePainter painter_;
-    std::optional<RawKeys> keys_;  // only while typing is on
-    bool wakes_on_motion_;         // raw motion selected: the loop may block while idle
-    bool events_came_ = false;     // an event besides raw motion came since the loop last asked
+    std::optional<RawKeys> keys_;       // only while typing is on
+    bool wakes_on_motion_;              // raw motion selected: the loop may block while idle
+    bool events_came_ = false;          // an event besides raw motion came since the loop last asked
     std::unique_ptr<HelpWindow> help_;  // only while it is shown
     Window focus_before_help_ = None;   // the active window when the help window opened
     // Only with the sound on, and where it can play.
