@@ -18,16 +18,33 @@
 namespace xlib {
 namespace {
 
-// As XkbKeycodeToKeysym reads group 1: the core protocol always gave a key two levels, so a
+// The group a key has for the group in force: a key with fewer groups brings it into its range
+// as the key says (wrapped, clamped, or redirected), as the server does.
+int key_group(XkbDescPtr keyboard, unsigned keycode, int group) {
+    const int groups = XkbKeyNumGroups(keyboard, keycode);
+    if (group < groups) return group;
+    const unsigned info = XkbKeyGroupInfo(keyboard, keycode);
+    switch (XkbOutOfRangeGroupAction(info)) {
+        case XkbClampIntoRange: return groups - 1;
+        case XkbRedirectIntoRange: {
+            const int redirected = XkbOutOfRangeGroupNumber(info);
+            return redirected < groups ? redirected : 0;
+        }
+        default: return group % groups;
+    }
+}
+
+// As XkbKeycodeToKeysym reads a group: the core protocol always gave a key two levels, so a
 // key of one level has its only keysym on level 2 as well.
-KeySym group1_keysym(XkbDescPtr keyboard, unsigned keycode, int level) {
+KeySym group_keysym(XkbDescPtr keyboard, unsigned keycode, int group, int level) {
     if (XkbKeyNumGroups(keyboard, keycode) == 0) return NoSymbol;
-    const int width = XkbKeyGroupWidth(keyboard, keycode, 0);
+    group = key_group(keyboard, keycode, group);
+    const int width = XkbKeyGroupWidth(keyboard, keycode, group);
     if (level >= width) {
         if (width != 1 || level != 1) return NoSymbol;
         level = 0;
     }
-    return XkbKeySymEntry(keyboard, keycode, level, 0);
+    return XkbKeySymEntry(keyboard, keycode, level, group);
 }
 
 }  // namespace
@@ -67,7 +84,12 @@ unsigned locked_modifiers(Display* display) {
 
 unsigned num_lock_mask(Display* display) { return XkbKeysymToModifiers(display, XK_Num_Lock); }
 
-KeyboardDescription keyboard_description(Display* display) {
+int keyboard_group(Display* display) {
+    XkbStateRec state{};
+    return XkbGetState(display, XkbUseCoreKbd, &state) == Success ? state.group : 0;
+}
+
+KeyboardDescription keyboard_description(Display* display, int group) {
     // The key types say how many levels each key has.
     XkbKeymap keyboard(XkbGetMap(display, XkbKeyTypesMask | XkbKeySymsMask, XkbUseCoreKbd));
     if (!keyboard || !keyboard->map || !keyboard->map->types || !keyboard->map->key_sym_map) return {};
@@ -82,7 +104,7 @@ KeyboardDescription keyboard_description(Display* display) {
             const char* name = keyboard->names->keys[keycode].name;
             key.name.assign(name, strnlen(name, XkbKeyNameLength));
         }
-        key.levels = {group1_keysym(keyboard.get(), keycode, 0), group1_keysym(keyboard.get(), keycode, 1)};
+        key.levels = {group_keysym(keyboard.get(), keycode, group, 0), group_keysym(keyboard.get(), keycode, group, 1)};
     }
     return keys;
 }

@@ -47,9 +47,11 @@ unsigned locked_modifiers(Display* display);
 // The modifier bit that Num Lock sets on this keyboard; 0 when it has none.
 unsigned num_lock_mask(Display* display);
 
-// Every key of the core keyboard with its XKB name and keysyms, from Xkb; empty when Xkb
-// cannot say.
-KeyboardDescription keyboard_description(Display* display);
+// Every key of the core keyboard with its XKB name and its keysyms in a group, from Xkb; empty
+// when Xkb cannot say.
+KeyboardDescription keyboard_description(Display* display, int group = 0);
+// The keyboard group (layout) in force, 0 for the first.
+int keyboard_group(Display* display);
 
 // Whether a window is mapped and all its ancestors too: not withdrawn, not iconified.
 bool viewable(Display* display, Window window);

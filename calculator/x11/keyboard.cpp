@@ -25,15 +25,23 @@ RawKeys::RawKeys(Display* display, int xinput_opcode, TypedSink typed)
         xkb_event_base_ = xlib::xkb_event_base(display).value_or(-1);
         constexpr unsigned long keymap_events = XkbNewKeyboardNotifyMask | XkbMapNotifyMask;
         XkbSelectEvents(display, XkbUseCoreKbd, keymap_events, keymap_events);
-        keys_.remap(xlib::keyboard_description(display));
+        XkbSelectEventDetails(display, XkbUseCoreKbd, XkbStateNotify, XkbGroupStateMask, XkbGroupStateMask);
+        group_ = xlib::keyboard_group(display);
+        keys_.remap(xlib::keyboard_description(display, group_));
     }
 }
 
 bool RawKeys::take(XEvent& event) {
     if (typed_keyboard_ && typed_keyboard_->take(event)) return true;
     if (event.type == xkb_event_base_) {
-        // Only the keymap events are selected: the layout changed, or the keyboard was replaced.
-        keys_.remap(xlib::keyboard_description(display_));
+        // A keymap event (the layout changed, or the keyboard was replaced), or another layout
+        // put in force: the keys are read as that layout has them, as Windows does.
+        const auto& xkb = reinterpret_cast<const XkbEvent&>(event);
+        if (xkb.any.xkb_type == XkbStateNotify) {
+            if (xkb.state.group == group_) return true;
+            group_ = xkb.state.group;
+        }
+        keys_.remap(xlib::keyboard_description(display_, group_));
         return true;
     }
     XGenericEventCookie& cookie = event.xcookie;
@@ -59,7 +67,7 @@ void RawKeys::remap(XEvent& event) {
     if (typed_keyboard_) {
         typed_keyboard_->refresh();
     } else {
-        keys_.remap(xlib::keyboard_description(display_));
+        keys_.remap(xlib::keyboard_description(display_, group_));
     }
 }
 

@@ -34,7 +34,9 @@ public:
 private:
     Display* display_;
     int xinput_opcode_;
-    int xkb_event_base_ = -1;  // classic mode's keymap events; -1 in typed mode or without Xkb
+    // Classic mode's keymap and group events; -1 in typed mode or without Xkb.
+    int xkb_event_base_ = -1;
+    int group_ = 0;  // the layout in force, whose keys classic mode reads
     PhysicalKeys keys_;
     std::optional<TypedKeyboard> typed_keyboard_;
     TypedSink typed_;

@@ -25,7 +25,7 @@ BACKDROP = (0x33, 0x66, 0xCC)  # the root window's colour, seen through the calc
 KEYCODE = {"Num_Lock": 77, "KP0": 90, "KP1": 87, "KP2": 88, "KP3": 89, "KP4": 83, "KP5": 84, "KP6": 85,
            "KP7": 79, "KP9": 81, "KPAD": 86, "KPSU": 82, "KPMU": 63, "KPDV": 106, "KPDL": 91, "KPEN": 104,
            "ESC": 9, "AE01": 10, "AE02": 11, "AE03": 12, "AE05": 14, "AE08": 17, "AE09": 18, "AE12": 21,
-           "AD12": 35, "RTRN": 36, "AB08": 59, "AB09": 60, "AB10": 61}
+           "AD12": 35, "RTRN": 36, "AB03": 54, "AB08": 59, "AB09": 60, "AB10": 61}
 
 
 class Timeout(AssertionError):

@@ -145,6 +145,19 @@ class ClassicModeLayoutTest(LayoutTest):
                     self.x.hold_key(f"shift+{code}" if key.startswith("+") else code)
                 self.calc.wait_for_display(expected, timeout=5)
 
+    def test_the_layout_in_force_decides_and_a_switch_is_followed(self):
+        # "c" clears; 8, the key where US has "/" and German "-", 2, and "=" where each layout
+        # has it (German "+", as above).
+        german = (1, ["AE08", "AB10", "AE02", "AD12"], "6")
+        us = (0, ["AE08", "AB10", "AE02", "AE12"], "4")
+        self.addCleanup(self.x.lock_group, 0)
+        self.x.set_layout("us,de")
+        for group, keys, expected in (german, us, german):
+            with self.subTest(group=group):
+                self.x.lock_group(group)
+                self.x.tap_keys(["AB03", *keys], hold_ms=120)
+                self.calc.wait_for_display(expected, timeout=5)
+
     def test_the_french_digit_row_types_digits(self):
         self.x.set_layout("fr")
         # Without Shift these keys type & é " on a French keyboard.

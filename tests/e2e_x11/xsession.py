@@ -147,10 +147,12 @@ class XSession(VirtualDisplay):
         """Makes group N of the keyboard's layouts (0 is the first) the one in force."""
         subprocess.run([os.environ["E2E_REAL_KEYS"], "--group", str(group)], env=self.env, check=True)
 
-    def tap_keys(self, names):
+    def tap_keys(self, names, hold_ms=0):
         """Quick taps of keys by their names in KEYCODE, read under the group in force: xdotool
-        would switch to the group where it finds each key and back."""
-        subprocess.run([os.environ["E2E_REAL_KEYS"], *(str(KEYCODE[name]) for name in names)],
+        would switch to the group where it finds each key and back. The classic mode reads a
+        key only while it is down across a tick: hold_ms holds each that long."""
+        hold = ["--hold", str(hold_ms)] if hold_ms else []
+        subprocess.run([os.environ["E2E_REAL_KEYS"], *hold, *(str(KEYCODE[name]) for name in names)],
                        env=self.env, check=True)
 
     def set_backdrop(self, colour):
