@@ -33,9 +33,11 @@ void put_bool(VARIANT* value, bool yes) {
 
 }  // namespace
 
+void UiaTree::run(UiaCall& call) { call.result = model ? call.run(call.work) : element_not_available; }
+
 HRESULT UiaTree::call(UiaCall& call) {
     if (GetCurrentThreadId() == thread) {
-        call.result = model ? call.run(call.work) : element_not_available;
+        run(call);
         return call.result;
     }
     AcquireSRWLockExclusive(&calling);
@@ -51,7 +53,7 @@ bool UiaTree::run_pending() {
     // Another program may send this message too: it finds nothing to run.
     UiaCall* call = pending.exchange(nullptr);
     if (call == nullptr) return false;
-    call->result = model ? call->run(call->work) : element_not_available;
+    run(*call);
     return true;
 }
 

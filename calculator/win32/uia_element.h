@@ -49,6 +49,8 @@ struct UiaTree {
     HRESULT call(UiaCall& call);
     // On the window's thread, for call_message: runs the call waiting, if any.
     bool run_pending();
+    // On the window's thread: the call, or its refusal once the window has gone.
+    void run(UiaCall& call);
 
     SRWLOCK calling = SRWLOCK_INIT;  // one caller from another thread at a time (the toolchain has no std::mutex)
     std::atomic<UiaCall*> pending{nullptr};

@@ -163,44 +163,35 @@ struct UiaClient {
         return found;
     }
 
-    std::string text(HUIANODE node, PROPERTYID id) const {
+    // A property as text, or `missing` where the system does not answer it with that type.
+    template <class Show>
+    std::string shown(HUIANODE node, PROPERTYID id, VARTYPE type, std::string missing, Show show) const {
         VARIANT value;
         VariantInit(&value);
-        std::string result;
-        if (SUCCEEDED(property(node, id, &value)) && value.vt == VT_BSTR) result = narrow(value.bstrVal);
+        if (SUCCEEDED(property(node, id, &value)) && value.vt == type) missing = show(value);
         VariantClear(&value);
-        return result;
+        return missing;
+    }
+
+    std::string text(HUIANODE node, PROPERTYID id) const {
+        return shown(node, id, VT_BSTR, "", [](const VARIANT& v) { return narrow(v.bstrVal); });
     }
 
     std::string number(HUIANODE node, PROPERTYID id) const {
-        VARIANT value;
-        VariantInit(&value);
-        std::string result = "-";
-        if (SUCCEEDED(property(node, id, &value)) && value.vt == VT_I4) result = std::to_string(value.lVal);
-        VariantClear(&value);
-        return result;
+        return shown(node, id, VT_I4, "-", [](const VARIANT& v) { return std::to_string(v.lVal); });
     }
 
     std::string flag(HUIANODE node, PROPERTYID id) const {
-        VARIANT value;
-        VariantInit(&value);
-        std::string result = "-";
-        if (SUCCEEDED(property(node, id, &value)) && value.vt == VT_BOOL) result = value.boolVal ? "1" : "0";
-        VariantClear(&value);
-        return result;
+        return shown(node, id, VT_BOOL, "-", [](const VARIANT& v) { return std::string(v.boolVal ? "1" : "0"); });
     }
 
     std::string bounds(HUIANODE node) const {
-        VARIANT value;
-        VariantInit(&value);
-        std::string result = "- - - -";
-        const HRESULT hr = property(node, vitrino::win32::uia::bounding_rectangle_property, &value);
-        if (SUCCEEDED(hr) && value.vt == (VT_ARRAY | VT_R8) && value.parray->rgsabound[0].cElements == 4) {
-            const double* r = static_cast<const double*>(value.parray->pvData);
-            result = rect_text(r[0], r[1], r[2], r[3]);
-        }
-        VariantClear(&value);
-        return result;
+        return shown(node, vitrino::win32::uia::bounding_rectangle_property, VT_ARRAY | VT_R8, "- - - -",
+                     [](const VARIANT& v) {
+                         if (v.parray->rgsabound[0].cElements != 4) return std::string("- - - -");
+                         const double* r = static_cast<const double*>(v.parray->pvData);
+                         return rect_text(r[0], r[1], r[2], r[3]);
+                     });
     }
 };
 
